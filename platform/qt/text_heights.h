@@ -1,18 +1,37 @@
-// Keeps the text of a window's boxes, lists and labels from being cut off:
-// each is made at least as tall as its font needs, the window growing to fit.
+// Keeps the text of a window's controls from being cut off at any font: each
+// is made as tall and as wide as its text needs, the window growing to fit.
 #pragma once
 
+class QComboBox;
 class QWidget;
 
 namespace vb {
 
-// Applied once to a window after its controls are made. Every one-line text
-// box, drop-down list and label becomes at least as tall as its size hint (a
-// wrapped label as tall as its text at its width). A control placed by
-// coordinates grows downwards; the controls below it move down by as much as
-// it would overlap them, and so does the bottom of what holds them. A window
-// laid out by a layout grows, whenever it is shown, to the height its layout
-// needs at its width. Left edges, widths, order and tab order stay.
+// Applied once to a window after its controls are made.
+//
+// Every label, button, check box and option button becomes at least as wide
+// as its one-line text, and every editable drop-down list as wide as the text
+// in its box. A control placed by coordinates grows away from the
+// side its text is aligned to (to the right; to the left for a right-aligned
+// label); the controls beyond it on that side whose rows meet its row, and
+// those whose rows meet theirs, move by as much, and what holds them widens
+// to keep its margins. In a layout such a control gets its text's width as
+// its least width.
+//
+// Every one-line text box, drop-down list and label becomes at least as tall
+// as its size hint (a wrapped label as tall as its text at its width), and a
+// list box shows as many rows as it does at the font's size at 96 dots per
+// inch. A control placed by coordinates grows downwards; the controls below
+// it move down by as much as it would overlap them, and so does the bottom
+// of what holds them. A window laid out by a layout grows, whenever it is
+// shown, to the height its layout needs at its width.
+//
+// Whatever already fits stays where it is; order, tab order and names stay.
 void FitTextHeights(QWidget* window);
+
+// Makes an editable drop-down list in a layout at least as wide as the text
+// now in its box needs, for a text the program puts there once the window
+// is made; the window widens if it must.
+void FitListText(QComboBox* combo);
 
 }  // namespace vb
