@@ -188,6 +188,9 @@ TEST_F(OpenWithVerdictTest, TheChooserFollowsAnOpenerThatFailsWithinTheVerdict) 
     EXPECT_EQ(shown_path, c.offered ? offered : "") << c.opener << (c.kept ? " kept" : "");
     if (c.kept) {
       EXPECT_EQ(fs::path(copy).parent_path(), drives_->root() / "cache" / "orvane");
+      for (const fs::path& made : {drives_->root() / "cache", drives_->root() / "cache" / "orvane"}) {
+        EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+      }
       EXPECT_EQ(ReadFile(shown_path), "Kept.\r\n");
     }
     if (c.offered) {
