@@ -248,7 +248,7 @@ TEST_F(InstallTest, MissingShippedFileOrYearListEndsTheProgramWithItsNumber) {
     messages.clear();
     if (row.kind == kNoList) settings.levels[3] = true;  // Year 2 has no list
     if (row.kind != kNoList) fs::rename(row.file, row.file.string() + ".old");
-    if (row.kind == kFifo) mkfifo(row.file.c_str(), 0644);
+    ASSERT_TRUE(row.kind != kFifo || mkfifo(row.file.c_str(), 0644) == 0);
     if (row.kind == kDeviceLink) fs::create_symlink("/dev/zero", row.file);
     EXPECT_THROW(Install(), vb::EndProgram);
     ASSERT_EQ(messages.shown().size(), 1u);
