@@ -1,5 +1,8 @@
 #include "platform/kept_copy.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +38,17 @@ std::string FolderHash(const std::string& folder) {
   return digits;
 }
 
+// Makes `folder` and whichever of its parents are missing, each for this user
+// alone (0700), as the XDG base-directory rules ask of a cache folder; a folder
+// that is there keeps its rights. False when one could not be made.
+bool MakeOwnFolders(const fs::path& folder) {
+  std::error_code ec;
+  if (fs::is_directory(folder, ec)) return true;
+  const fs::path parent = folder.parent_path();
+  if (!parent.empty() && parent != folder && !MakeOwnFolders(parent)) return false;
+  return ::mkdir(folder.c_str(), 0700) == 0 || (errno == EEXIST && fs::is_directory(folder, ec));
+}
+
 }  // namespace
 
 std::string KeepCopyInCache(const std::string& native_file) {
@@ -42,9 +56,7 @@ std::string KeepCopyInCache(const std::string& native_file) {
   const fs::path folder = CacheFolder();
   const std::string name = FolderHash(file.parent_path().string()) + "-" + file.filename().string();
   const fs::path copy = folder / name;
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) return {};
+  if (!MakeOwnFolders(folder)) return {};
   ReplaceRules rules;
   rules.mode = ReplaceRules::Mode::kSecret;
   try {

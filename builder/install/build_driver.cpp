@@ -130,7 +130,7 @@ class Build {
     if (settings_.ImagePlacement() == site::ImagePlacement::Replicated) {
       const std::string theme_folder = ctx_.ProgramFolder + ctx_.ThemeFolder + "\\";
       for (const char* image : {"but-yrpg.jpg", "but-home.jpg"}) {
-        site::PassOver75([&] { CopyOne(theme_folder + image, YearFolder() + image); });
+        site::PassOver75([&] { CopyShippedOne(theme_folder + image, YearFolder() + image); });
       }
     }
     site::PassOver75([&] { YearIndexPage(run_); });

@@ -9,4 +9,8 @@ namespace builder {
 // Copies `source` to `target` (full paths), overwriting an existing target.
 void CopyOne(const std::string& source, const std::string& target);
 
+// The same from a file shipped beside the builder: anything there but a
+// regular file raises 53, as a missing one does (builder/core/shipped_file.h).
+void CopyShippedOne(const std::string& source, const std::string& target);
+
 }  // namespace builder

@@ -23,9 +23,9 @@ const std::array<std::string_view, 40> SiteImageList{
 
 namespace {
 
-// Runs one copy of the build; an error 75 passes over it.
+// Runs one copy of a shipped file; an error 75 passes over it.
 void Copy(const std::string& source, const std::string& target) {
-  site::PassOver75([&] { CopyOne(source, target); });
+  site::PassOver75([&] { CopyShippedOne(source, target); });
 }
 
 // The button of last year when the Year Pages page links to it and the

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "builder/core/shipped_file.h"
 #include "builder/pages/level_writers.h"
 #include "builder/pages/page_writers.h"
 #include "builder/pages/progress_quips.h"
@@ -70,7 +71,7 @@ class LevelBuild {
   void CopyButtons(const char* const (&set)[N], const std::string& folder) {
     if (run_.settings.ImagePlacement() != site::ImagePlacement::Replicated) return;
     for (const char* name : set) {
-      CopyHeld(run_.ctx.ProgramFolder + run_.ctx.ThemeFolder + "\\" + name, folder + "\\" + name);
+      CopyShippedHeld(run_.ctx.ProgramFolder + run_.ctx.ThemeFolder + "\\" + name, folder + "\\" + name);
     }
   }
 
@@ -116,7 +117,8 @@ class LevelBuild {
     if (portfolio) {
       site::PassOver75([&] { vb::MkDir("writing"); });
       for (int i = 1; i <= 6; ++i) {
-        CopyHeld(run_.ctx.ProgramFolder + "writing.doc", "writing\\writing" + vb::NumberText(i) + ".doc");
+        CopyShippedHeld(run_.ctx.ProgramFolder + "writing.doc",
+                        "writing\\writing" + vb::NumberText(i) + ".doc");
       }
     }
     // An error 75 in one topic page skips the rest of that page only.
@@ -130,6 +132,11 @@ class LevelBuild {
   // first copy in the level and copied from memory after that.
   void CopyHeld(const std::string& source, const std::string& target) {
     held_.try_emplace(source, source).first->second.CopyTo(target);
+  }
+
+  // The same from a file shipped beside the builder (shipped_file.h).
+  void CopyShippedHeld(const std::string& source, const std::string& target) {
+    CopyShipped(source, [&] { CopyHeld(source, target); });
   }
 
   // Every subfolder, then every file, of the year's master folder into the

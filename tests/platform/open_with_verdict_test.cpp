@@ -132,8 +132,10 @@ vb::OpenWithDialog* ShownChooser() {
 
 // The opener's verdict: the chooser comes up, with the whole path, for an
 // opener that fails within the verdict time, late or not; for a log deleted
-// meanwhile, with its kept copy. An opener whose end no one may see (its
-// process reaped by the system) is taken as having opened the file.
+// meanwhile, with its kept copy, and never with the copy while the log is
+// there. An opener whose end no one may see (its process reaped by the
+// system) is taken as having opened the file. The helper's own command line
+// (the option, the file and the copy, if any) takes the same road.
 TEST_F(OpenWithVerdictTest, TheChooserFollowsAnOpenerThatFailsWithinTheVerdict) {
   struct Case {
     const char* opener;
@@ -142,6 +144,7 @@ TEST_F(OpenWithVerdictTest, TheChooserFollowsAnOpenerThatFailsWithinTheVerdict) 
     milliseconds verdict = kVerdict;
     bool kept = false;
     bool end_unseen = false;
+    bool helper = false;
   };
   const Case cases[] = {
       {"no-such-opener", true, true},  {"fails-at-once.sh", true, true},
@@ -149,6 +152,9 @@ TEST_F(OpenWithVerdictTest, TheChooserFollowsAnOpenerThatFailsWithinTheVerdict) 
       {"opens.sh", true, false},       {"fails-at-once.sh", false, false},
       {"deletes-and-fails.sh", true, true, kVerdict, true},
       {"fails-at-once.sh", true, false, kVerdict, false, true},
+      {"fails-at-once.sh", true, true, kVerdict, false, false, true},
+      {"fails-at-once.sh", true, true, kVerdict, true, false, true},
+      {"deletes-and-fails.sh", true, true, kVerdict, true, false, true},
   };
   for (const Case& c : cases) {
     setenv("ORVANE_OPEN_COMMAND", Script(c.opener).c_str(), 1);
@@ -168,11 +174,23 @@ TEST_F(OpenWithVerdictTest, TheChooserFollowsAnOpenerThatFailsWithinTheVerdict) 
       return true;
     });
     const auto reaper = std::signal(SIGCHLD, c.end_unseen ? SIG_IGN : SIG_DFL);
-    vb::OpenOrOfferChoice(file.string(), c.verdict, copy);
+    if (c.helper) {
+      std::vector<std::string> words{"orvane", vb::kOpenWithOption, file.string(), copy};
+      if (copy.empty()) words.pop_back();
+      std::vector<char*> argv;
+      for (std::string& word : words) argv.push_back(word.data());
+      EXPECT_TRUE(vb::RunOpenWithHelper(static_cast<int>(argv.size()), argv.data())) << c.opener;
+    } else {
+      vb::OpenOrOfferChoice(file.string(), c.verdict, copy);
+    }
     std::signal(SIGCHLD, reaper);
-    EXPECT_EQ(shown_path, c.offered ? (c.kept ? copy : file.string()) : "") << c.opener;
+    const std::string offered = fs::exists(file) ? file.string() : copy;
+    EXPECT_EQ(shown_path, c.offered ? offered : "") << c.opener << (c.kept ? " kept" : "");
     if (c.kept) {
       EXPECT_EQ(fs::path(copy).parent_path(), drives_->root() / "cache" / "orvane");
+      for (const fs::path& made : {drives_->root() / "cache", drives_->root() / "cache" / "orvane"}) {
+        EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+      }
       EXPECT_EQ(ReadFile(shown_path), "Kept.\r\n");
     }
     if (c.offered) {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <regex>
 
+#include <sys/stat.h>
+
 #include "builder/install/site_files.h"
 #include "builder/install/template_site.h"
 #include "builder/pages/page_writers.h"
@@ -227,14 +229,27 @@ TEST_F(InstallTest, UnavailableDriveWritesNothingAndKeepsTheWindow) {
   EXPECT_TRUE(ctx.ThemeFolder.empty());
 }
 
+// A shipped file that is anything but a regular file is missing as well: in
+// the site root's copy (a button) and in each student's (the writing document).
 TEST_F(InstallTest, MissingShippedFileOrYearListEndsTheProgramWithItsNumber) {
-  for (bool list_missing : {false, true}) {
+  enum Kind { kMissing, kFifo, kDeviceLink, kNoList };
+  const struct Row {
+    Kind kind;
+    fs::path file;
+  } rows[] = {
+      {kMissing, Program() / "writing.htm"},
+      {kFifo, Program() / "fire" / "but-help.jpg"},
+      {kDeviceLink, Program() / "fire" / "but-yrpg.jpg"},
+      {kFifo, Program() / "writing.doc"},
+      {kNoList, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.file.string());
     messages.clear();
-    if (list_missing) {
-      settings.levels[3] = true;  // Year 2 has no list
-    } else {
-      fs::rename(Program() / "writing.htm", Program() / "writing.old");
-    }
+    if (row.kind == kNoList) settings.levels[3] = true;  // Year 2 has no list
+    if (row.kind != kNoList) fs::rename(row.file, row.file.string() + ".old");
+    ASSERT_TRUE(row.kind != kFifo || mkfifo(row.file.c_str(), 0644) == 0);
+    if (row.kind == kDeviceLink) fs::create_symlink("/dev/zero", row.file);
     EXPECT_THROW(Install(), vb::EndProgram);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].title, "Severe Problem");
@@ -244,7 +259,9 @@ TEST_F(InstallTest, MissingShippedFileOrYearListEndsTheProgramWithItsNumber) {
         " reporting the problem and what you were trying to do.  Orvane will now close."));
     EXPECT_TRUE(window.calls.empty());
     EXPECT_TRUE(fs::exists(Program() / "presch.txt"));
-    if (!list_missing) fs::rename(Program() / "writing.old", Program() / "writing.htm");
+    if (row.kind == kNoList) continue;
+    fs::remove(row.file);
+    fs::rename(row.file.string() + ".old", row.file);
   }
 }
 
