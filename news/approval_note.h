@@ -36,13 +36,13 @@ void WriteApprovalNote(const std::string& tool_folder, const ApprovalNote& note)
 void RemoveApprovalNote(const std::string& tool_folder);
 
 // At start-up, with the note a stopped run left: the note proves what the
-// run did, or nothing is changed. Where the append would put the item, the
-// store ends with a whole record of the noted checksum: the submission is
-// marked processed when its record still has its noted checksum and is not
-// processed. The store ends with less than a record there, past the noted
-// length: the append was cut short, and the store is cut back to the noted
-// length and synced, so the submission waits again. A note that proves
-// nothing, and anything at the note's name but a regular file (a link
+// run did, or nothing is changed. From where an append after the noted
+// length puts the item, the store holds a whole record of the noted
+// checksum: the submission is marked processed when its record still has its
+// noted checksum and is not dead ("D"). It holds less than a record there,
+// past the noted length: the append was cut short, the store is cut back to
+// the noted length and synced, and the submission waits again. A note that
+// proves nothing, and anything at the note's name but a regular file (a link
 // included), is not acted on: the submission then waits as it stands, so an
 // item may be approved twice but none is lost. The note is removed. False,
 // with nothing touched, when a folder stands at the note's name, where no

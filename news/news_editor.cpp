@@ -162,9 +162,10 @@ void NewsEditor::ApproveItem(const ItemEdits& edits) {
     // The item is in the store before its submission is marked processed,
     // and on the disk before its mark, so before the submissions file is
     // emptied. An append that fails part-way, its sync included, leaves the
-    // store as it was. The note written first lets the next start finish an
-    // approval stopped between the append and the mark, which would
-    // otherwise leave the item stored and still waiting.
+    // store as it was. The note written first, with checksums of the item and
+    // of its submission, lets the next start finish an approval stopped
+    // between the append and the mark, which would otherwise leave the item
+    // stored and still waiting.
     const int submission = item_index_(current_index_);
     const std::string record = common::BuildNewsRecord('1', edits.title, edits.body, edits.submitted_by,
                                                        shown_.date_text, shown_.ip_address);

@@ -188,10 +188,11 @@ TEST(BulletinStores, AFailingSyncPutsTheAppendBack) {
     const std::string submissions_after = std::string(c.changes) == "submit/ovnewssub.dat"
                                               ? common::ProcessedSubmissionRecord() + waiting.substr(L)
                                               : submissions;
-    for (const bool again : {false, true}) {  // finishing the same note again changes nothing
-      if (again && !c.fails) break;
-      if (again) testing_support::WriteFile(site.Tool("ovnews.apr"), stopped);
-      if (again) StartedNewsTool once_more(site);
+    for (int start = 1; start <= (c.fails ? 2 : 1); ++start) {  // a second finish of one note changes nothing
+      if (start == 2) {
+        testing_support::WriteFile(site.Tool("ovnews.apr"), stopped);
+        StartedNewsTool once_more(site);
+      }
       EXPECT_EQ(ReadFile(site.Tool("ovnews.dat")), store_after);
       EXPECT_EQ(ReadFile(site.Submit("ovnewssub.dat")), submissions_after);
       EXPECT_FALSE(fs::exists(site.Tool("ovnews.apr")));
