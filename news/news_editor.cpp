@@ -13,6 +13,9 @@ namespace {
 
 constexpr int L = common::kNewsRecordLength;
 constexpr const char* kNoNewsTitle = "No news. :(";
+constexpr const char* kNoteFolderMessage =
+    "A folder named ovnews.apr is in the news tool's folder, where the tool keeps its note of the item it "
+    "approves.  Remove that folder, then start the news tool again.";
 
 }  // namespace
 
@@ -28,7 +31,10 @@ void NewsEditor::Start() {
     }
     common::RestoreCompactedStore(tool_folder_, "ovnews");
     ReadSettings();
-    FinishStoppedApproval(tool_folder_, submission_folder_);
+    if (!FinishStoppedApproval(tool_folder_, submission_folder_)) {
+      vb::MsgBox(kNoteFolderMessage, vb::vbCritical, "Sorry");
+      vb::End();
+    }
     OpenSubmissions();
   } catch (const vb::Error& error) {
     CloseAll();
@@ -156,14 +162,16 @@ void NewsEditor::ApproveItem(const ItemEdits& edits) {
     // The item is in the store before its submission is marked processed,
     // and on the disk before its mark, so before the submissions file is
     // emptied. An append that fails part-way, its sync included, leaves the
-    // store as it was. The note written first lets the next start finish an
-    // approval stopped between the append and the mark, which would
-    // otherwise leave the item stored and still waiting.
+    // store as it was. The note written first, with checksums of the item and
+    // of its submission, lets the next start finish an approval stopped
+    // between the append and the mark, which would otherwise leave the item
+    // stored and still waiting.
     const int submission = item_index_(current_index_);
-    WriteApprovalNote(tool_folder_, {submission, second_.Lof()});
-    second_.AppendRecord(common::BuildNewsRecord('1', edits.title, edits.body, edits.submitted_by,
-                                                 shown_.date_text, shown_.ip_address),
-                         /*sync=*/true);
+    const std::string record = common::BuildNewsRecord('1', edits.title, edits.body, edits.submitted_by,
+                                                       shown_.date_text, shown_.ip_address);
+    WriteApprovalNote(tool_folder_,
+                      ApprovalNote::Of(submission, second_.Lof(), record, first_.ReadRecordAt(submission)));
+    second_.AppendRecord(record, /*sync=*/true);
     first_.WriteRecordAt(submission, common::ProcessedSubmissionRecord());
     first_.Sync();
     RemoveApprovalNote(tool_folder_);

@@ -3,14 +3,13 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cinttypes>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/paths.h"
 #include "platform/replace_file.h"
+#include "platform/text.h"
 #include "platform/vb_error.h"
 
 namespace vb {
@@ -25,17 +24,6 @@ fs::path CacheFolder() {
   if (cache != nullptr && cache[0] == '/') return fs::path(cache) / "orvane";
   const char* home = std::getenv("HOME");
   return fs::path(home != nullptr && *home != '\0' ? home : "/") / ".cache" / "orvane";
-}
-
-std::string FolderHash(const std::string& folder) {
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (const char c : folder) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ULL;
-  }
-  char digits[17];
-  std::snprintf(digits, sizeof digits, "%016" PRIx64, hash);
-  return digits;
 }
 
 // Makes `folder` and whichever of its parents are missing, each for this user
@@ -54,7 +42,7 @@ bool MakeOwnFolders(const fs::path& folder) {
 std::string KeepCopyInCache(const std::string& native_file) {
   const fs::path file(native_file);
   const fs::path folder = CacheFolder();
-  const std::string name = FolderHash(file.parent_path().string()) + "-" + file.filename().string();
+  const std::string name = Fnv1a64Hex(file.parent_path().string()) + "-" + file.filename().string();
   const fs::path copy = folder / name;
   if (!MakeOwnFolders(folder)) return {};
   ReplaceRules rules;

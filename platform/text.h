@@ -48,4 +48,7 @@ std::string Str(long long number);
 // fraction ("114"), others with up to 15 significant digits.
 std::string NumberText(double number);
 
+// The 64-bit FNV-1a hash of `bytes` in 16 lower-case hexadecimal digits.
+std::string Fnv1a64Hex(std::string_view bytes);
+
 }  // namespace vb

@@ -12,6 +12,7 @@
 #include "common/bulletin_record_file.h"
 #include "common/news_record.h"
 #include "news/news_editor.h"
+#include "platform/text.h"
 #include "platform/vb_error.h"
 #include "tasks/task_browser.h"
 #include "tasks/task_csv.h"
@@ -98,7 +99,6 @@ TEST(BulletinStores, ReplacedFilesAreSyncedBeforeAndAfterTheirRename) {
 // stored once; an approval stopped later is finished by the next start.
 TEST(BulletinStores, AFailingSyncPutsTheAppendBack) {
   const std::string tasks_before = tasks_test::StoreOfStatuses("01");
-  const std::string news_before = Records("1", "A");
   {
     tasks_test::TaskFolder tools;
     tools.Write("ovtask.dat", tasks_before);
@@ -112,39 +112,91 @@ TEST(BulletinStores, AFailingSyncPutsTheAppendBack) {
     EXPECT_EQ(tools.Read("ovtask.dat"), tasks_before) << "task submission";
     EXPECT_EQ(SyncFault(log.Calls(), testing_support::LoggedPath(tools.file("ovtask.dat")), log.Calls().size()), "");
   }
+  // A stopped approval, and what else is left before the next start: a note
+  // proves what it finishes, or nothing is changed.
+  constexpr size_t L = common::kNewsRecordLength;
+  const std::string stored = Records("1111", "ABCD");  // 4,408 bytes
+  const std::string waiting = Records("00", "EF");
+  const auto sum = [](const std::string& records, size_t k) { return vb::Fnv1a64Hex(records.substr(k * L, L)); };
+  using Left = std::function<void(NewsSite&)>;
+  const auto note = [](const std::string& text) -> Left {
+    return [text](NewsSite& s) { testing_support::WriteFile(s.Tool("ovnews.apr"), text + "\r\n"); };
+  };
   const struct {
-    const char* fails;  // the sync, or the write, of this file of the news folder
+    const char* fails;  // the sync, or the write, of this file of the news folder; none: no approval
     bool write;
-    bool stored;  // the item is in the store after the next start, and its submission processed
+    Left left;
+    bool appended;        // the store keeps the item E after A to D
+    const char* changes;  // the file the next start changes; every other stays byte for byte
   } approvals[] = {
-      {"ovnews.dat", false, false},
-      {"ovnews.dat", true, false},
-      {"submit/ovnewssub.dat", true, true},
+      {"ovnews.dat", false, nullptr, false, ""},
+      {"ovnews.dat", true, nullptr, false, ""},
+      {"submit/ovnewssub.dat", true, nullptr, true, "submit/ovnewssub.dat"},
+      {"submit/ovnewssub.dat", true, [](NewsSite& s) { s.WriteSubmissions(Records("0", "G")); }, true, ""},
+      {"submit/ovnewssub.dat", true, [](NewsSite& s) { fs::resize_file(s.Tool("ovnews.dat"), 5 * L - 1); }, false,
+       "ovnews.dat"},  // the append cut short by its last byte
+      {nullptr, false, note("1 4308"), false, ""},
+      {nullptr, false, note("1 3306"), false, ""},
+      {nullptr, false, note("1 0"), false, ""},
+      {nullptr, false, note("2 3800"), false, ""},
+      {nullptr, false, note("1 4308 " + sum(stored, 3) + " " + sum(waiting, 0)), false, ""},
+      {nullptr, false, note("1 0 " + sum(stored, 0) + " " + sum(waiting, 0)), false, ""},
+      {nullptr, false, note("2 3800 " + sum(waiting, 0) + " " + sum(waiting, 1)), false, ""},
+      {nullptr, false,
+       [&](NewsSite& s) {  // a note that a file there would prove: item D approved for E
+         testing_support::WriteFile(s.Tool("note.txt"), "1 3306 " + sum(stored, 3) + " " + sum(waiting, 0) + "\r\n");
+         fs::create_symlink("note.txt", s.Tool("ovnews.apr"));
+       },
+       false, ""},
+      {nullptr, false,
+       [&](NewsSite& s) {
+         s.WriteSubmissions(common::DeletedItemRecord() + Records("0", "F"));
+         note("1 3306 " + sum(stored, 3) + " " + vb::Fnv1a64Hex(common::DeletedItemRecord()))(s);
+       },
+       false, ""},
   };
   for (const auto& c : approvals) {
-    SCOPED_TRACE(std::string(c.write ? "write of " : "sync of ") + c.fails);
+    SCOPED_TRACE(&c - approvals);
     NewsSite site;
-    site.WriteStore(news_before);
-    site.WriteSubmissions(Records("0", "B"));
-    {
+    site.WriteIni();
+    site.WriteStore(stored);
+    site.WriteSubmissions(waiting);
+    std::string stopped;  // the note a stopped approval left
+    if (c.fails) {
       StartedNewsTool tool(site);
       FileCallLog log;
       if (c.write) log.FailWriteOf(site.Tool(c.fails).string(), EIO);
       if (!c.write) log.FailSyncOf(site.Tool(c.fails).string(), EIO, true);
-      EXPECT_EQ(EndingBox(site, [&] { tool.editor.ApproveItem({"B", "Body of B", "Jo B", true}); }),
+      EXPECT_EQ(EndingBox(site, [&] { tool.editor.ApproveItem({"E", "Body of E", "Jo E", true}); }),
                 "Error Code: 57 detected.");
       const std::string store = testing_support::LoggedPath(site.Tool("ovnews.dat"));
       if (!c.write) {
         EXPECT_EQ(SyncFault(log.Calls(), store, log.Calls().size()), "") << "the put-back is synced";
       }
+      stopped = ReadFile(site.Tool("ovnews.apr"));
     }
-    StartedNewsTool again(site);
-    if (!c.stored) {
-      EXPECT_EQ(ReadFile(site.Tool("ovnews.dat")), news_before);
+    if (c.left) c.left(site);
+    const std::string submissions = ReadFile(site.Submit("ovnewssub.dat"));
+    {
+      FileCallLog log;
+      StartedNewsTool again(site);
+      if (*c.changes) {
+        EXPECT_EQ(SyncFault(log.Calls(), testing_support::LoggedPath(site.Tool(c.changes)), log.Calls().size()), "");
+      }
     }
-    EXPECT_EQ(NewsSite::Summary(site.Store()), c.stored ? "1A 1B" : "1A");
-    EXPECT_EQ(NewsSite::Summary(site.Submissions()), c.stored ? "D_" : "0B");
-    EXPECT_FALSE(fs::exists(site.Tool("ovnews.apr")));
+    const std::string store_after = stored + (c.appended ? Records("1", "E") : "");
+    const std::string submissions_after = std::string(c.changes) == "submit/ovnewssub.dat"
+                                              ? common::ProcessedSubmissionRecord() + waiting.substr(L)
+                                              : submissions;
+    for (int start = 1; start <= (c.fails ? 2 : 1); ++start) {  // a second finish of one note changes nothing
+      if (start == 2) {
+        testing_support::WriteFile(site.Tool("ovnews.apr"), stopped);
+        StartedNewsTool once_more(site);
+      }
+      EXPECT_EQ(ReadFile(site.Tool("ovnews.dat")), store_after);
+      EXPECT_EQ(ReadFile(site.Submit("ovnewssub.dat")), submissions_after);
+      EXPECT_FALSE(fs::exists(site.Tool("ovnews.apr")));
+    }
   }
 }
 
@@ -157,6 +209,7 @@ TEST(BulletinStores, ApprovalsAreSyncedBeforeTheSubmissionsAreEmptied) {
   tool.editor.ApproveItem({"A", "Body of A", "Jo A", true});
   tool.editor.ApproveItem({"B", "Body of B", "Jo B", true});
   tool.editor.ApproveItem({"B", "Body of B", "Jo B", true});
+  EXPECT_FALSE(fs::exists(site.Tool("ovnews.apr")));
   const auto calls = log.Calls();
   const size_t emptied = testing_support::PositionOf(calls, "truncate", testing_support::LoggedPath(
                                                                             site.Submit("ovnewssub.dat").string()));

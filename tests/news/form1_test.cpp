@@ -39,6 +39,9 @@ const char kNotConfigured[] =
     "The server path for new item submissions has not yet been set.  You need to run the Submit News Utility "
     "to configure it first.  Click OK to quit.";
 const char kAlreadyOpen[] = "The news tool is already open.  Close it before starting it again.";
+const char kNoteFolder[] =
+    "A folder named ovnews.apr is in the news tool's folder, where the tool keeps its note of the item it "
+    "approves.  Remove that folder, then start the news tool again.";
 const char kChecked[] = "All newly submitted news items have been checked.  Click OK to continue.";
 
 std::string Waiting(int n) {
@@ -128,6 +131,13 @@ TEST_F(NewsWindowTest, StartUpRoads) {
          fs::permissions(s.Tool("ovnews.dat"), fs::perms::owner_read | fs::perms::group_read);
        },
        {kNoNewItems, "Error Code: 70 detected during ini read."}, false, ""},
+      {"a folder named ovnews.apr",
+       [](NewsSite& s) {
+         s.WriteIni();
+         s.WriteSubmissions(Records("0", "A"));
+         fs::create_directories(s.Tool("ovnews.apr"));
+       },
+       {kNoteFolder}, false, ""},
       {"another news tool open",
        [](NewsSite& s) {
          s.WriteIni();
