@@ -2,16 +2,24 @@
 # Plants one breach of each layering rule, a new file at a time, into a copy
 # of the tree (without .git, tests or build folders) and expects
 # scripts/check-layout to name the file and fail; the clean copy, and lines
-# that only look like a breach, pass.
-# Usage: check_layout_test.sh SOURCE_DIR
+# that only look like a breach, pass. A planted source that compiles is
+# compiled, as CI compiles the suite, into the copy's build folder, which
+# also holds a function of builder/ and a weak one.
+# Usage: check_layout_test.sh SOURCE_DIR COMPILER
 set -uo pipefail
 source_dir=${1:?source folder}
+compiler=${2:?C++ compiler}
 work=$(mktemp -d "${TMPDIR:-/tmp}/check-layout-test.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 
 mkdir "$work/clean" || exit 1
 tar -C "$source_dir" --exclude=./.git --exclude=./tests --exclude=./bench \
   --exclude=./build --exclude='./build[-_]*' -cf - . | tar -C "$work/clean" -xf - || exit 1
+compile() {
+  "$compiler" -std=c++20 -O2 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror -I "$work/clean" -c "$@"
+}
+mkdir -p "$work/build/builder" && compile -x c++ -o "$work/build/builder/top.o" - \
+  <<<'int PlantedTop() { return 1; } __attribute__((weak)) int PlantedWeak() { return 2; }' || exit 1
 failures=0
 
 # Runs the check in the copy with `file` made of `line` (and removed after);
@@ -19,11 +27,13 @@ failures=0
 check() {
   local file=$1 line=$2 expect=$3 copy="$work/clean" output status
   if [[ -n $file ]]; then
-    mkdir -p "$(dirname "$copy/$file")" && printf '%s\n' "$line" >"$copy/$file" || exit 1
+    mkdir -p "$(dirname "$copy/$file")" "$(dirname "$work/build/$file")" &&
+      printf '%b\n' "$line" >"$copy/$file" || exit 1
+    [[ $file == *.cpp ]] && compile -o "$work/build/$file.o" "$copy/$file" 2>/dev/null
   fi
-  output=$("$copy/scripts/check-layout" 2>&1)
+  output=$("$copy/scripts/check-layout" --build "$work/build" 2>&1)
   status=$?
-  [[ -n $file ]] && rm -f "$copy/$file"
+  [[ -n $file ]] && rm -f "$copy/$file" "$work/build/$file.o"
   if [[ $expect == pass ]]; then
     if [[ $status -ne 0 ]]; then
       printf 'FAIL: %s + "%s" should pass:\n%s\n' "${file:-clean copy}" "$line" "$output"
@@ -39,6 +49,7 @@ check() {
 os="operating-system call outside platform/ and sortlib/:"
 floor="include of a folder not on a lower floor:"
 qt="Qt included outside ui/ folders and platform/qt/:"
+entry="operating-system entry point used outside platform/ and sortlib/:"
 cases=(
   # file | added line | expected
   ""                          ""                                            pass
@@ -71,6 +82,24 @@ cases=(
   "common/planted.cpp"        '#include <QString>'                          "$qt"
   "common/planted.cpp"        '#include <qstring.h>'                        "$qt"
   "common/guide.cpp"          '#include <QString>'                          "$qt"
+  "common/planted.cpp"        '#include "platform/../tasks/task_store.h"'  "$floor"
+  "common/planted.cpp"        '#include "unistd.h"'                         "$os"
+  "common/planted.cpp"        '#include <glob.h>'                           "$os"
+  "common/planted.cpp"        '#include <pthread.h>'                        "$os"
+  "common/planted.cpp"        '#define PLANTED <unistd.h>\n#include PLANTED' "include by a macro"
+  "common/planted.cpp"        '#include <cstdio>\nint Planted(const char* a, const char* b) { return rename(a, b); }' "$entry"
+  "common/planted.cpp"        '#include <cstdio>\nint Planted(const char* a) { return remove(a); }' "$entry"
+  "common/planted.cpp"        '#include <memory>\nint Planted(const char* a) { return unlink(a); }' "$entry"
+  "common/planted.cpp"        '#include <stdlib.h>\nint Planted(char* a) { return mkstemp(a); }' "$entry"
+  "common/planted.cpp"        '#include <cstdio>\nint Planted(const char* a) { return::remove(a); }' "$entry"
+  "common/planted.cpp"        '#include <cstdlib>\nauto planted = &std::system;' "$entry"
+  "common/planted.cpp"        '#include <cstdio>\nchar* Planted(char* a) { return std::tmpnam(a); }' "$entry"
+  "common/planted.cpp"        '#include "platform/paths.h"\nbool Planted(const std::filesystem::path& a) { return remove(a); }' "$entry"
+  "common/planted.cpp"        'int PlantedTop();\nint Planted() { return PlantedTop(); }' "use of a symbol of a folder not on a lower floor:"
+  "builder/ui/planted.cpp"    'int PlantedTop();\nint Planted() { return PlantedTop(); }' pass
+  "common/planted.cpp"        'int PlantedWeak();\nint Planted() { return PlantedWeak(); }' pass
+  "common/planted.cpp"        '#include <ctime>\nlong Planted() { return std::time(nullptr); }' pass
+  "common/planted.cpp"        '#include "../platform/files.h"'             pass
   "common/planted.cpp"        '  std::remove(lines.begin(), lines.end(), "");' pass
   "common/planted.cpp"        '  std::filesystem::path name = "a";'         pass
   "common/planted.cpp"        '  const auto d = std::chrono::seconds(2);'   pass
