@@ -45,9 +45,10 @@ bool PasswordMatches(std::string_view stored, std::string_view typed) {
 
 void WriteTaskPassword(const std::string& tool_folder, std::string_view password) {
   // Through the fixed "ovtaskpw.tmp", which the next save reuses; a link, or
-  // a read-only file, in its place is replaced. A new file is the owner's
-  // alone; one that replaces another keeps what the school gave the old one
-  // (a managers' group that may read it), never a read for everyone.
+  // a read-only file, in its place is replaced. The saved file is the
+  // saver's alone, but for one that replaces a file of the saver's own: it
+  // keeps the group the school gave that file (managers who may read it),
+  // never a read for everyone.
   vb::ReplaceRules rules;
   rules.temporary_name = "ovtaskpw.tmp";
   rules.mode = vb::ReplaceRules::Mode::kSecret;
