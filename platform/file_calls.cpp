@@ -43,6 +43,28 @@ int OpenNoFollow(const std::string& native, int flags, unsigned mode, struct sta
   return OpenFile(native, flags | O_NOFOLLOW, FileOp::OpenWrite, mode, st);
 }
 
+int OpenEmptied(const std::string& native, int flags, unsigned mode) {
+  // Another program may make the name again between the removal and the
+  // create: what it made is then looked at as the first file was.
+  for (int round = 1;; ++round) {
+    struct stat st {};
+    const int fd = OpenNoFollow(native, flags | O_CREAT, mode, &st);
+    if (st.st_nlink <= 1) {
+      if (st.st_size == 0 || ::ftruncate(fd, 0) == 0) return fd;
+      const int err = errno;
+      ::close(fd);
+      RaiseErrno(err, FileOp::Write, native);
+    }
+    ::close(fd);
+    if (::unlink(native.c_str()) != 0 && errno != ENOENT) RaiseErrno(errno, FileOp::OpenWrite, native);
+    try {
+      return OpenNoFollow(native, flags | O_CREAT | O_EXCL, mode);
+    } catch (const Error& error) {
+      if (error.number() != 75 || round == 3) throw;  // 75: the name is taken again
+    }
+  }
+}
+
 bool CopyRest(int in, int out, off_t size, bool& read_failed) {
   off_t copied = 0;
   // One byte more than is left, so that a short copy at the size is the end.

@@ -156,7 +156,7 @@ Temporary::Temporary(const Place& place, mode_t mode, std::optional<gid_t> group
     if (fd_ < 0) RaiseErrno(errno, FileOp::OpenWrite, place.target);
   } else {
     path_ = place.temporary.string();
-    fd_ = OpenNoFollow(path_, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    fd_ = OpenEmptied(path_, O_WRONLY, 0600);
   }
   if (::fchmod(fd_, GiveGroup(fd_, mode, group, secret)) != 0) {
     const int err = errno;

@@ -1,7 +1,8 @@
 // The bulletin tools' stores on the disk: a store replaced whole is synced
 // before its rename and its folder after, an append is synced inside its
 // put-back, approvals reach the disk before the submissions are emptied, and
-// every record saved in place is synced.
+// every record saved in place is synced; no store is emptied through a
+// name that another account planted.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -10,17 +11,23 @@
 #include <string>
 
 #include "common/bulletin_record_file.h"
+#include "common/bulletin_startup.h"
 #include "common/news_record.h"
 #include "news/news_editor.h"
+#include "news/news_page.h"
 #include "platform/vb_error.h"
 #include "tasks/task_browser.h"
 #include "tasks/task_csv.h"
+#include "tasks/task_page.h"
+#include "tasks/task_password.h"
 #include "tasks/task_record.h"
 #include "tasks/task_store.h"
 #include "tests/durability/file_call_log.h"
 #include "tests/news/news_fixture.h"
 #include "tests/support/error_of.h"
+#include "tests/support/no_file_override.h"
 #include "tests/support/recording_opener.h"
+#include "tests/support/scripted_messages.h"
 #include "tests/support/temp_drives.h"
 #include "tests/tasks/task_folder.h"
 
@@ -85,7 +92,7 @@ TEST(BulletinStores, ReplacedFilesAreSyncedBeforeAndAfterTheirRename) {
     const fs::path folder = drives.drive('D') / "f";
     testing_support::WriteFile(folder / "ovnews.dat", Records("1D", "AB"));
     testing_support::WriteFile(folder / "ovtask.dat", tasks_test::StoreOfStatuses("01D"));
-    testing_support::WriteFile(folder / c.target, "old");
+    if (!fs::exists(folder / c.target)) testing_support::WriteFile(folder / c.target, "old");
     testing_support::RecordingOpener opener(drives.root());
     FileCallLog log;
     c.replace("D:\\f\\");
@@ -232,6 +239,65 @@ TEST(BulletinStores, RecordsSavedInPlaceAreSynced) {
     }
     FileCallLog log;
     EXPECT_EQ(c.save(log, true).told, c.told) << c.name;
+  }
+}
+
+// A hard link to the store, planted under a name that a tool writes, leaves
+// the store as it was; another manager's leftover "ovtaskpw.tmp" (here one
+// this account may not write) stops no save and is removed, and one that
+// cannot be removed (a folder) is left alone.
+TEST(BulletinStores, NoStoreIsEmptiedThroughANamePlantedBesideIt) {
+  enum Planted { kLink, kLeftover, kFolder };
+  auto save_password = [](const std::string& folder) { tasks::WriteTaskPassword(folder, "pw"); };
+  const struct {
+    const char* name;
+    Planted planted;
+    const char* store;
+    std::function<void(const std::string& folder)> tool;
+    const char* box;  // the title of the tool's last box, "" for none
+  } cases[] = {
+      {"test.tmp", kLink, "ovtask.dat",
+       [](const std::string& folder) { common::CheckFolderWriteAccess(common::kTaskSubmitterTool, folder); }, ""},
+      {"ovtask.new", kLink, "ovtask.dat",
+       [](const std::string& folder) {
+         common::BulletinRecordFile store;
+         store.Open(folder + "ovtask.dat", tasks::kTaskRecordLength);
+         tasks::UpdateTaskPage(folder, store);
+       },
+       "Success"},
+      {"ovnews.new", kLink, "ovnews.dat",
+       [](const std::string& folder) {
+         common::BulletinRecordFile store;
+         store.Open(folder + "ovnews.dat", common::kNewsRecordLength);
+         news::CreateNewsPage(store, folder);
+       },
+       "Success"},
+      {"ovtaskpw.tmp", kLink, "ovtask.dat", save_password, ""},
+      {"ovtaskpw.tmp", kLeftover, "ovtask.dat", save_password, ""},
+      {"ovtaskpw.tmp", kFolder, "ovtask.dat", save_password, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.planted));
+    tasks_test::TaskFolder tools;
+    const std::string store =
+        std::string(c.store) == "ovtask.dat" ? tasks_test::StoreOfStatuses("01") : Records("10", "AB");
+    tools.Write(c.store, store);
+    if (c.planted == kLink) fs::create_hard_link(tools.file(c.store), tools.file(c.name));
+    if (c.planted == kLeftover) tools.Write(c.name, "half a password");
+    if (c.planted == kLeftover) fs::permissions(tools.file(c.name), fs::perms::owner_read);
+    if (c.planted == kFolder) fs::create_directories(tools.file(c.name) / "x");
+    testing_support::ScriptedMessages messages;
+    testing_support::NoFileOverride as_staff;
+    try {
+      c.tool(tools.folder());
+    } catch (const vb::EndProgram&) {
+    }
+    EXPECT_EQ(messages.shown().empty() ? "" : messages.shown().back().title, c.box);
+    EXPECT_TRUE(tools.Read(c.store) == store) << "the store changed";
+    if (std::string(c.name) == "ovtaskpw.tmp") {
+      EXPECT_EQ(tools.Read("ovtaskpw.dat"), tasks::PasswordFileImage("pw"));
+      EXPECT_EQ(fs::exists(tools.file(c.name)), c.planted == kFolder);
+    }
   }
 }
 
