@@ -248,29 +248,25 @@ TEST(BulletinStores, RecordsSavedInPlaceAreSynced) {
 // cannot be removed (a folder) is left alone.
 TEST(BulletinStores, NoStoreIsEmptiedThroughANamePlantedBesideIt) {
   enum Planted { kLink, kLeftover, kFolder };
-  auto save_password = [](const std::string& folder) { tasks::WriteTaskPassword(folder, "pw"); };
+  // A tool's step in its folder, with the store open as the tool holds it.
+  using Tool = std::function<void(const std::string& folder, common::BulletinRecordFile& store)>;
+  const Tool write_test = [](const std::string& folder, common::BulletinRecordFile&) {
+    common::CheckFolderWriteAccess(common::kTaskSubmitterTool, folder);
+  };
+  const Tool save_password = [](const std::string& folder, common::BulletinRecordFile&) {
+    tasks::WriteTaskPassword(folder, "pw");
+  };
   const struct {
     const char* name;
     Planted planted;
     const char* store;
-    std::function<void(const std::string& folder)> tool;
+    Tool tool;
     const char* box;  // the title of the tool's last box, "" for none
   } cases[] = {
-      {"test.tmp", kLink, "ovtask.dat",
-       [](const std::string& folder) { common::CheckFolderWriteAccess(common::kTaskSubmitterTool, folder); }, ""},
-      {"ovtask.new", kLink, "ovtask.dat",
-       [](const std::string& folder) {
-         common::BulletinRecordFile store;
-         store.Open(folder + "ovtask.dat", tasks::kTaskRecordLength);
-         tasks::UpdateTaskPage(folder, store);
-       },
-       "Success"},
+      {"test.tmp", kLink, "ovtask.dat", write_test, ""},
+      {"ovtask.new", kLink, "ovtask.dat", tasks::UpdateTaskPage, "Success"},
       {"ovnews.new", kLink, "ovnews.dat",
-       [](const std::string& folder) {
-         common::BulletinRecordFile store;
-         store.Open(folder + "ovnews.dat", common::kNewsRecordLength);
-         news::CreateNewsPage(store, folder);
-       },
+       [](const std::string& folder, common::BulletinRecordFile& store) { news::CreateNewsPage(store, folder); },
        "Success"},
       {"ovtaskpw.tmp", kLink, "ovtask.dat", save_password, ""},
       {"ovtaskpw.tmp", kLeftover, "ovtask.dat", save_password, ""},
@@ -279,8 +275,8 @@ TEST(BulletinStores, NoStoreIsEmptiedThroughANamePlantedBesideIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.planted));
     tasks_test::TaskFolder tools;
-    const std::string store =
-        std::string(c.store) == "ovtask.dat" ? tasks_test::StoreOfStatuses("01") : Records("10", "AB");
+    const bool news = std::string(c.store) == "ovnews.dat";
+    const std::string store = news ? Records("10", "AB") : tasks_test::StoreOfStatuses("01");
     tools.Write(c.store, store);
     if (c.planted == kLink) fs::create_hard_link(tools.file(c.store), tools.file(c.name));
     if (c.planted == kLeftover) tools.Write(c.name, "half a password");
@@ -288,8 +284,10 @@ TEST(BulletinStores, NoStoreIsEmptiedThroughANamePlantedBesideIt) {
     if (c.planted == kFolder) fs::create_directories(tools.file(c.name) / "x");
     testing_support::ScriptedMessages messages;
     testing_support::NoFileOverride as_staff;
+    common::BulletinRecordFile held;
+    held.Open(tools.folder() + c.store, news ? common::kNewsRecordLength : tasks::kTaskRecordLength);
     try {
-      c.tool(tools.folder());
+      c.tool(tools.folder(), held);
     } catch (const vb::EndProgram&) {
     }
     EXPECT_EQ(messages.shown().empty() ? "" : messages.shown().back().title, c.box);
