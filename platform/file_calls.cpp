@@ -137,7 +137,8 @@ bool CopyRest(int in, int out, off_t size, bool& read_failed) {
 
 bool IsReadOnly(const struct stat& st, const std::string& native) {
   // A file removed since it was looked at is not read-only.
-  return S_ISREG(st.st_mode) && ((st.st_mode & 0222) == 0 || (::access(native.c_str(), W_OK) != 0 && errno != ENOENT));
+  return S_ISREG(st.st_mode) &&
+         ((st.st_mode & 0222) == 0 || (::access(native.c_str(), W_OK) != 0 && errno != ENOENT));
 }
 
 bool SyncToDisk(int fd) { return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP; }

@@ -1,5 +1,6 @@
 // Calls the platform's file classes share: an open that can neither wait nor
-// lead elsewhere, the read-only test, and the sync of what was written.
+// lead elsewhere, one that empties no file of other names, the read-only
+// test, and the sync of what was written.
 #pragma once
 
 #include <string>
@@ -33,7 +34,8 @@ int OpenNoFollow(const std::string& native, int flags, unsigned mode = 0666,
 // O_CREAT | O_TRUNC, but empties no file that has another name too (a hard
 // link): that name is removed and a new file made in its place, so that the
 // file under the other names stays whole. A file of one name is emptied
-// through the descriptor and keeps its owner, mode and group.
+// through the descriptor and keeps its owner, mode and group. A name that
+// another program keeps changing meanwhile raises 75.
 int OpenEmptied(const std::string& native, int flags, unsigned mode = 0666);
 
 // Copies the rest of `in` to `out` from where each stands; `size` is what
