@@ -1,6 +1,5 @@
-// Calls the platform's file classes share: an open that can neither wait nor
-// lead elsewhere, one that empties no file of other names, the read-only
-// test, and the sync of what was written.
+// Calls the platform's file classes share: opens that neither wait, lead elsewhere
+// nor empty a file of other names, the read-only test, and the sync of what was written.
 #pragma once
 
 #include <string>
