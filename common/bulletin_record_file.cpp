@@ -147,14 +147,13 @@ void CopyLiveRecords(BulletinRecordFile& dat, const std::string& folder, const s
   const std::string new_path = folder + stem + ".new";
   BulletinRecordFile compacted;
   try {
-    compacted.Open(new_path, dat.RecordLength());
+    // An old ".new" left by an earlier run is emptied.
+    compacted.Open(new_path, dat.RecordLength(), vb::SharedFile::Access::kFromEmpty);
   } catch (const vb::Error&) {
     dat.Close();  // whatever stands in the way of the ".new" is not ours to delete
     throw;
   }
   try {
-    // An old ".new" left by an earlier run is emptied.
-    compacted.TruncateIfLength(compacted.Lof());
     const int n = dat.RecordCount();
     int m = 0;
     for (int k = 1; k <= n; ++k) {

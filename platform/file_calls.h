@@ -1,5 +1,5 @@
-// Calls the platform's file classes share: an open that can neither wait nor
-// lead elsewhere, the read-only test, and the sync of what was written.
+// Calls the platform's file classes share: opens that neither wait, lead elsewhere
+// nor empty a file of other names, the read-only test, and the sync of what was written.
 #pragma once
 
 #include <string>
@@ -27,6 +27,15 @@ int OpenFile(const std::string& native, int flags, FileOp op, unsigned mode = 06
 // with 70, as anything else but a regular file is.
 int OpenNoFollow(const std::string& native, int flags, unsigned mode = 0666,
                  struct stat* st = nullptr);
+
+// Opens the regular file `native` to write it from empty (`flags` O_WRONLY
+// or O_RDWR), never through a link in its place, as OpenNoFollow does with
+// O_CREAT | O_TRUNC, but empties no file that has another name too (a hard
+// link): that name is removed and a new file made in its place, so that the
+// file under the other names stays whole. A file of one name is emptied
+// through the descriptor and keeps its owner, mode and group. A name that
+// another program keeps changing meanwhile raises 75.
+int OpenEmptied(const std::string& native, int flags, unsigned mode = 0666);
 
 // Copies the rest of `in` to `out` from where each stands; `size` is what
 // `in` held when it was looked at, so that the copy ends without a further

@@ -115,7 +115,7 @@ void CopyInto(const CopySource& source, const std::string& to, bool to_is_new, c
   }
   int out;
   try {
-    out = OpenNoFollow(to, O_WRONLY | O_CREAT | (to_is_new ? O_EXCL : O_TRUNC));
+    out = to_is_new ? OpenNoFollow(to, O_WRONLY | O_CREAT | O_EXCL) : OpenEmptied(to, O_WRONLY);
   } catch (const Error& error) {
     // A file thought new may have come by other means (75, the name is
     // taken): it is replaced.
@@ -446,10 +446,15 @@ std::string& SpareBuffer() {
 LineWriter::LineWriter(std::string_view path, Mode mode) {
   buffer_.swap(SpareBuffer());
   buffer_.clear();
-  const int kind = O_WRONLY | O_CREAT | (mode == Append ? O_APPEND : O_TRUNC);
   OnTarget(path, Intent::Create, [&](const Target& target) {
     native_ = target.native;
-    const int fd = OpenNoFollow(native_, kind | (target.presence == Presence::Absent ? O_EXCL : 0));
+    const bool absent = target.presence == Presence::Absent;
+    int fd;
+    if (mode == Output && !absent) {
+      fd = OpenEmptied(native_, O_WRONLY);
+    } else {
+      fd = OpenNoFollow(native_, O_WRONLY | O_CREAT | (mode == Append ? O_APPEND : 0) | (absent ? O_EXCL : 0));
+    }
     NoteMade(native_, false);
     fd_ = fd;
   });

@@ -65,10 +65,11 @@ Place PlaceOf(std::string_view target, const std::string& temporary_name) {
   return place;
 }
 
-// The old file's mode and group.
+// The old file's mode and group, and whether it is this account's own.
 struct OldFile {
   mode_t mode;
   gid_t group;
+  bool own;
 };
 
 // Gives the open file `group`, when there is one, and returns the mode it is
@@ -95,20 +96,25 @@ std::optional<OldFile> Examine(const Place& place, const ReplaceRules& rules) {
     Raise(rules.refusal_number, place.target.string() + ": may not be replaced");
   }
   if (!S_ISREG(st.st_mode)) return std::nullopt;
-  return OldFile{static_cast<mode_t>(st.st_mode & 07777), st.st_gid};
+  return OldFile{static_cast<mode_t>(st.st_mode & 07777), st.st_gid, st.st_uid == ::geteuid()};
 }
 
 bool IsSecret(const ReplaceRules& rules) { return rules.mode == ReplaceRules::Mode::kSecret; }
 
+// Whether the old file may pass its group and mode on to a secret: only a
+// file of the saver's own does, never one that another account put there.
+bool SharesSecret(const std::optional<OldFile>& old) { return old && old->own; }
+
 // The group the new file is given: the old file's with its mode, else none.
 std::optional<gid_t> NewGroup(const ReplaceRules& rules, const std::optional<OldFile>& old) {
-  if ((rules.mode != ReplaceRules::Mode::kOldFile && !IsSecret(rules)) || !old) return std::nullopt;
-  return old->group;
+  if (rules.mode == ReplaceRules::Mode::kOldFile && old) return old->group;
+  if (IsSecret(rules) && SharesSecret(old)) return old->group;
+  return std::nullopt;
 }
 
 mode_t NewMode(const ReplaceRules& rules, const std::optional<OldFile>& old, bool program) {
   // A secret is never open to others, and always to the one who saved it.
-  if (IsSecret(rules)) return old ? static_cast<mode_t>((old->mode & 0770) | 0600) : 0600;
+  if (IsSecret(rules)) return SharesSecret(old) ? static_cast<mode_t>((old->mode & 0070) | 0600) : 0600;
   if (rules.mode == ReplaceRules::Mode::kOldFile && old) return old->mode;
   const mode_t mode = OrdinaryMode();
   // A program may be run wherever it may be read.
@@ -150,7 +156,7 @@ Temporary::Temporary(const Place& place, mode_t mode, std::optional<gid_t> group
     if (fd_ < 0) RaiseErrno(errno, FileOp::OpenWrite, place.target);
   } else {
     path_ = place.temporary.string();
-    fd_ = OpenNoFollow(path_, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    fd_ = OpenEmptied(path_, O_WRONLY, 0600);
   }
   if (::fchmod(fd_, GiveGroup(fd_, mode, group, secret)) != 0) {
     const int err = errno;

@@ -11,18 +11,19 @@ namespace vb {
 
 class SharedFile {
  public:
-  // Reading and writing, or reading alone for a run that only reads.
-  enum class Access { kReadWrite, kRead };
+  // Reading and writing, or reading alone for a run that only reads, or
+  // reading and writing from empty (an existing file is emptied, or made
+  // anew where it has other names too: see OpenEmptied).
+  enum class Access { kReadWrite, kRead, kFromEmpty };
 
   SharedFile() = default;
   ~SharedFile();
   SharedFile(const SharedFile&) = delete;
   SharedFile& operator=(const SharedFile&) = delete;
 
-  // Opens `path` (Windows or native form) for reading and writing, or for
-  // reading alone, creating a missing file with mode 0666 as the umask
-  // allows. A link in its place is refused (70), never followed; so is
-  // anything but a regular file.
+  // Opens `path` (Windows or native form) as `access` says, creating a
+  // missing file with mode 0666 as the umask allows. A link in its place is
+  // refused (70), never followed; so is anything but a regular file.
   void Open(std::string_view path, Access access = Access::kReadWrite);
   void Close();
   bool IsOpen() const { return fd_ >= 0; }

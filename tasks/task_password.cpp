@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/replace_file.h"
+#include "platform/shared_file.h"
 #include "platform/text.h"
 #include "platform/vb_error.h"
 
@@ -44,12 +45,14 @@ bool PasswordMatches(std::string_view stored, std::string_view typed) {
 }
 
 void WriteTaskPassword(const std::string& tool_folder, std::string_view password) {
-  // Through the fixed "ovtaskpw.tmp", which the next save reuses; a link, or
-  // a read-only file, in its place is replaced. A new file is the owner's
-  // alone; one that replaces another keeps what the school gave the old one
-  // (a managers' group that may read it), never a read for everyone.
+  // Through a temporary file of a name no one else uses; the fixed
+  // "ovtaskpw.tmp" of earlier versions is removed where it can be. A link,
+  // or a read-only file, in the password file's place is replaced. The saved
+  // file is the saver's alone, but for one that replaces a file of the
+  // saver's own: it keeps the group the school gave that file (managers who
+  // may read it), never a read for everyone.
+  vb::DiscardFile(tool_folder + "ovtaskpw.tmp");
   vb::ReplaceRules rules;
-  rules.temporary_name = "ovtaskpw.tmp";
   rules.mode = vb::ReplaceRules::Mode::kSecret;
   vb::ReplaceFile(tool_folder + kFileName, PasswordFileImage(password), rules);
 }

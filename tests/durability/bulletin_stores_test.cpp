@@ -1,7 +1,8 @@
 // The bulletin tools' stores on the disk: a store replaced whole is synced
 // before its rename and its folder after, an append is synced inside its
 // put-back, approvals reach the disk before the submissions are emptied, and
-// every record saved in place is synced.
+// every record saved in place is synced; no store is emptied through a
+// name that another account planted.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -10,18 +11,24 @@
 #include <string>
 
 #include "common/bulletin_record_file.h"
+#include "common/bulletin_startup.h"
 #include "common/news_record.h"
 #include "news/news_editor.h"
+#include "news/news_page.h"
 #include "platform/text.h"
 #include "platform/vb_error.h"
 #include "tasks/task_browser.h"
 #include "tasks/task_csv.h"
+#include "tasks/task_page.h"
+#include "tasks/task_password.h"
 #include "tasks/task_record.h"
 #include "tasks/task_store.h"
 #include "tests/durability/file_call_log.h"
 #include "tests/news/news_fixture.h"
 #include "tests/support/error_of.h"
+#include "tests/support/no_file_override.h"
 #include "tests/support/recording_opener.h"
+#include "tests/support/scripted_messages.h"
 #include "tests/support/temp_drives.h"
 #include "tests/tasks/task_folder.h"
 
@@ -86,7 +93,7 @@ TEST(BulletinStores, ReplacedFilesAreSyncedBeforeAndAfterTheirRename) {
     const fs::path folder = drives.drive('D') / "f";
     testing_support::WriteFile(folder / "ovnews.dat", Records("1D", "AB"));
     testing_support::WriteFile(folder / "ovtask.dat", tasks_test::StoreOfStatuses("01D"));
-    testing_support::WriteFile(folder / c.target, "old");
+    if (!fs::exists(folder / c.target)) testing_support::WriteFile(folder / c.target, "old");
     testing_support::RecordingOpener opener(drives.root());
     FileCallLog log;
     c.replace("D:\\f\\");
@@ -285,6 +292,63 @@ TEST(BulletinStores, RecordsSavedInPlaceAreSynced) {
     }
     FileCallLog log;
     EXPECT_EQ(c.save(log, true).told, c.told) << c.name;
+  }
+}
+
+// A hard link to the store, planted under a name that a tool writes, leaves
+// the store as it was; another manager's leftover "ovtaskpw.tmp" (here one
+// this account may not write) stops no save and is removed, and one that
+// cannot be removed (a folder) is left alone.
+TEST(BulletinStores, NoStoreIsEmptiedThroughANamePlantedBesideIt) {
+  enum Planted { kLink, kLeftover, kFolder };
+  // A tool's step in its folder, with the store open as the tool holds it.
+  using Tool = std::function<void(const std::string& folder, common::BulletinRecordFile& store)>;
+  const Tool write_test = [](const std::string& folder, common::BulletinRecordFile&) {
+    common::CheckFolderWriteAccess(common::kTaskSubmitterTool, folder);
+  };
+  const Tool save_password = [](const std::string& folder, common::BulletinRecordFile&) {
+    tasks::WriteTaskPassword(folder, "pw");
+  };
+  const struct {
+    const char* name;
+    Planted planted;
+    const char* store;
+    Tool tool;
+    const char* box;  // the title of the tool's last box, "" for none
+  } cases[] = {
+      {"test.tmp", kLink, "ovtask.dat", write_test, ""},
+      {"ovtask.new", kLink, "ovtask.dat", tasks::UpdateTaskPage, "Success"},
+      {"ovnews.new", kLink, "ovnews.dat",
+       [](const std::string& folder, common::BulletinRecordFile& store) { news::CreateNewsPage(store, folder); },
+       "Success"},
+      {"ovtaskpw.tmp", kLink, "ovtask.dat", save_password, ""},
+      {"ovtaskpw.tmp", kLeftover, "ovtask.dat", save_password, ""},
+      {"ovtaskpw.tmp", kFolder, "ovtask.dat", save_password, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.planted));
+    tasks_test::TaskFolder tools;
+    const bool news = std::string(c.store) == "ovnews.dat";
+    const std::string store = news ? Records("10", "AB") : tasks_test::StoreOfStatuses("01");
+    tools.Write(c.store, store);
+    if (c.planted == kLink) fs::create_hard_link(tools.file(c.store), tools.file(c.name));
+    if (c.planted == kLeftover) tools.Write(c.name, "half a password");
+    if (c.planted == kLeftover) fs::permissions(tools.file(c.name), fs::perms::owner_read);
+    if (c.planted == kFolder) fs::create_directories(tools.file(c.name) / "x");
+    testing_support::ScriptedMessages messages;
+    testing_support::NoFileOverride as_staff;
+    common::BulletinRecordFile held;
+    held.Open(tools.folder() + c.store, news ? common::kNewsRecordLength : tasks::kTaskRecordLength);
+    try {
+      c.tool(tools.folder(), held);
+    } catch (const vb::EndProgram&) {
+    }
+    EXPECT_EQ(messages.shown().empty() ? "" : messages.shown().back().title, c.box);
+    EXPECT_TRUE(tools.Read(c.store) == store) << "the store changed";
+    if (std::string(c.name) == "ovtaskpw.tmp") {
+      EXPECT_EQ(tools.Read("ovtaskpw.dat"), tasks::PasswordFileImage("pw"));
+      EXPECT_EQ(fs::exists(tools.file(c.name)), c.planted == kFolder);
+    }
   }
 }
 

@@ -94,9 +94,10 @@ struct Caller {
   std::function<void()> opens_target = {};  // what the caller opens before the target is made read-only
   mode_t link_mode = 0;       // of the new file made over a link, when not `mode`
   mode_t read_only_mode = 0;  // of the new file made over a read-only one, when not `mode`
+  mode_t others_mode = 0;     // of the new file made over another account's 0664 file; 0 not tried
 };
 
-enum Setting { kOldFile, kLink, kReadOnly, kFullDrive };
+enum Setting { kOldFile, kLink, kReadOnly, kFullDrive, kOthersFile };
 
 // Runs the caller with `setting` at its target, beside a school's temp.htm;
 // with `give_group`, the old file has a group of the staff, which a caller
@@ -115,9 +116,13 @@ bool Check(const Caller& c, Setting setting, bool give_group = false) {
     WriteFile(folder / c.file, c.old_bytes);
     ::chmod((folder / c.file).c_str(), 0640);
   }
-  // A group of the staff.
+  // A group of the staff, or a member of staff's junk of 0664.
   std::optional<gid_t> staff;
   if (give_group) staff = testing_support::GiveAnotherGroup(folder / c.file);
+  if (setting == kOthersFile) {
+    ::chmod((folder / c.file).c_str(), 0664);
+    if (::chown((folder / c.file).c_str(), 4242, 4242) != 0) return false;
+  }
   if (c.opens_target && setting != kLink) c.opens_target();
   if (setting == kReadOnly) ::chmod((folder / c.file).c_str(), 0444);
   const auto before = Snapshot(folder);
@@ -143,6 +148,7 @@ bool Check(const Caller& c, Setting setting, bool give_group = false) {
   EXPECT_EQ(ReadFile(folder / c.file), c.new_bytes);
   EXPECT_EQ(ModeOf(folder / c.file), setting == kLink && c.link_mode != 0           ? c.link_mode
                                      : setting == kReadOnly && c.read_only_mode != 0 ? c.read_only_mode
+                                     : setting == kOthersFile                        ? c.others_mode
                                                                                      : c.mode);
   struct stat st {};
   if (staff) {
@@ -151,7 +157,7 @@ bool Check(const Caller& c, Setting setting, bool give_group = false) {
   }
   EXPECT_EQ(ReadFile(folder / "temp.htm"), "the school's own");
   EXPECT_EQ(Snapshot(folder).size(), 2u) << "the target and the school's temp.htm, nothing left beside";
-  return staff.has_value();
+  return staff.has_value() || setting == kOthersFile;
 }
 
 const std::string live = NewsRecordBytes('1', "Live");
@@ -160,7 +166,7 @@ const mode_t program = Ordinary() | ((Ordinary() & 0444) >> 2);
 const Caller callers[] = {
     {"printable page", "page.htm", PublishPage, "old\r\n", "new\r\n", 75, 75, 0640, ""},
     {"password", "ovtaskpw.dat", [] { tasks::WriteTaskPassword("D:\\f\\", "pw"); }, "old",
-     tasks::PasswordFileImage("pw"), 0, 0, 0640, "", true, {}, 0600},
+     tasks::PasswordFileImage("pw"), 0, 0, 0640, "", true, {}, 0600, 0, 0600},
     {"copy of a program", "tool", [] { builder::CopyOne("D:\\src\\tool", "D:\\f\\tool"); }, "old", "new tool", 0,
      0, program, ""},
     {"personalised page", "index.htm",
@@ -180,12 +186,16 @@ TEST(ReplaceFile, EachCallerKeepsItsRules) {
   }
 }
 
+// A secret takes nothing from a file that another account put there.
 TEST(ReplaceFile, CallersThatKeepTheModeKeepTheGroup) {
   for (const Caller& c : callers) {
     SCOPED_TRACE(c.name);
     if (c.keeps_group && !Check(c, kOldFile, true)) {
       GTEST_SKIP() << "the old file's group is not checked: this account may give a file no group but its own "
                       "(root may, or an account of two groups)";
+    }
+    if (c.others_mode != 0 && !Check(c, kOthersFile)) {
+      GTEST_SKIP() << "another account's file is not replaced here: only root may give a file to another user";
     }
   }
 }
