@@ -72,7 +72,7 @@ TEST(BoxOverAWindow, TheWindowsControlsDoNothingWhileItShows) {
   std::unique_ptr<builder::Form1> builder_window;
   std::optional<topics_test::SiteFixture> site;  // its drives from the topics window on
   std::unique_ptr<topics::TopicsWindow> topics_window;
-  const auto topics_control = [&](const char* name) { return topics_window->findChild<QWidget*>(name); };
+  const auto topics_list = [&](const char* name) { return topics_window->findChild<QComboBox*>(name); };
   const auto open_manager = [&](const std::string& store) {
     tasks_folder.Write("ovtask.dat", store);
     tasks_folder.Write("ovtaskpw.dat", tasks::PasswordFileImage("Sesame"));
@@ -168,16 +168,15 @@ TEST(BoxOverAWindow, TheWindowsControlsDoNothingWhileItShows) {
          topics_window = std::make_unique<topics::TopicsWindow>(topics::Variant::kHighSchool, started);
        },
        [&] {
-         PickAccessibly(static_cast<QComboBox*>(topics_control("Drive1")));
-         PickAccessibly(static_cast<QComboBox*>(topics_control("Combo5")));
-         QAccessible::queryAccessibleInterface(topics_control("File1"))->child(0)->actionInterface()->doAction(
-             QAccessibleActionInterface::toggleAction());
+         for (const char* name : {"Drive1", "Combo5"}) PickAccessibly(topics_list(name));
+         QAccessible::queryAccessibleInterface(topics_window->findChild<QListWidget*>("File1"))
+             ->child(0)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
        },
        [&] { vb::MsgBox("Wait", vb::vbOKOnly, "Wait"); },
        [&] {
-         EXPECT_EQ(static_cast<QComboBox*>(topics_control("Drive1"))->currentText(), "d:");
-         EXPECT_TRUE(static_cast<QListWidget*>(topics_control("File1"))->selectedItems().isEmpty());
-         EXPECT_EQ(static_cast<topics::TopicsCombo*>(topics_control("Combo5"))->ListIndex(), -1);
+         EXPECT_EQ(topics_list("Drive1")->currentText(), "d:");
+         EXPECT_TRUE(topics_window->findChild<QListWidget*>("File1")->selectedItems().isEmpty());
+         EXPECT_EQ(static_cast<topics::TopicsCombo*>(topics_list("Combo5"))->ListIndex(), -1);
        }},
       {"a key that reaches a box while the build repaints its progress window", nullptr,
        [&] { builder_window = std::make_unique<builder::Form1>(tasks_folder.folder(), ""); }, [] {},

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -100,16 +101,14 @@ QString Name(const QWidget* control) {
 }
 
 // The controls of a window in the order it holds them, but for the scroll
-// area (its bars and the widget it scrolls) in which a window too large for
-// its screen shows them.
+// area in which a window too large for its screen shows them.
 QList<QWidget*> Controls(const QWidget* window) {
   QList<QWidget*> controls = window->findChildren<QWidget*>();
-  if (const auto* scroll = window->findChild<QScrollArea*>()) {
-    controls.removeIf([scroll](const QWidget* control) {
-      return scroll->isAncestorOf(control) &&
-             (control == scroll->widget() || !scroll->widget()->isAncestorOf(control));
-    });
-  }
+  const auto* scroll = window->findChild<QScrollArea*>();
+  controls.removeIf([scroll](const QWidget* control) {
+    return scroll != nullptr && scroll->isAncestorOf(control) &&
+           (control == scroll->widget() || !scroll->widget()->isAncestorOf(control));
+  });
   return controls;
 }
 
@@ -125,15 +124,15 @@ void ExpectOnScreen(const char* window_name, QWidget* window) {
   const QRect available = window->screen()->availableGeometry();
   EXPECT_TRUE(available.contains(window->frameGeometry())) << window_name;
   auto* scroll = window->findChild<QScrollArea*>();
+  // No window is as wide as the screens tried: none scrolls sideways.
+  EXPECT_TRUE(scroll == nullptr || !scroll->horizontalScrollBar()->isVisible()) << window_name;
   for (QWidget* control : window->findChildren<QWidget*>()) {
-    if (!control->isVisibleTo(window) || control->window() != window || control->focusPolicy() == Qt::NoFocus) {
-      continue;
-    }
-    QRect shown = available & QRect(window->mapToGlobal(QPoint()), window->size());
+    if (!control->isVisibleTo(window) || control->focusPolicy() == Qt::NoFocus) continue;
+    QRect shown = available & window->geometry();
     if (scroll != nullptr && scroll->isAncestorOf(control)) {
-      // As ensureWidgetVisible does, for the whole control, not its cursor.
-      const QRect rect(control->mapTo(scroll->widget(), QPoint()), control->size());
-      scroll->ensureVisible(rect.center().x(), rect.center().y(), rect.width() / 2 + 1, rect.height() / 2 + 1);
+      // The whole control, where ensureWidgetVisible shows a box's cursor.
+      const QPoint middle = control->mapTo(scroll->widget(), control->rect().center());
+      scroll->ensureVisible(middle.x(), middle.y(), control->width() / 2 + 1, control->height() / 2 + 1);
       shown &= QRect(scroll->viewport()->mapToGlobal(QPoint()), scroll->viewport()->size());
     }
     EXPECT_TRUE(shown.contains(QRect(control->mapToGlobal(QPoint()), control->size())))
@@ -155,12 +154,10 @@ void ExpectFits(const char* window_name, QWidget* window) {
       EXPECT_GE(RowsShown(list, list->height()), RowsAt96(list)) << name;
     }
   }
-  const auto* scroll = window->findChild<QScrollArea*>();
-  const QWidget* holder = scroll != nullptr ? scroll->widget() : window;
-  if (holder->layout() != nullptr) return;
-  const auto placed = holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  if (window->layout() != nullptr) return;
+  const auto placed = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (QWidget* control : placed) {
-    EXPECT_TRUE(holder->rect().contains(control->geometry()))
+    EXPECT_TRUE(window->rect().contains(control->geometry()))
         << window_name << ": " << Name(control).toStdString();
     for (QWidget* other : placed) {
       EXPECT_TRUE(other == control || !control->geometry().intersects(other->geometry()))
@@ -321,6 +318,7 @@ void ExpectEveryWindowFits(bool default_font) {
   std::map<std::string, std::vector<int>> at_96;
   for (const auto& w : windows) {
     const std::unique_ptr<QWidget> window = w.make();
+    if (!window->isVisible()) window->move(20, 20);  // where a window manager may place it
     ExpectFits(w.name, window.get());
     ExpectEveryInputNamed(w.name, window.get());
     const double scale = vb::FontScale(window.get());
