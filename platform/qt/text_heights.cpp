@@ -23,6 +23,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/qt/window_on_screen.h"
+
 namespace vb {
 
 double FontScale(const QWidget* control) {
@@ -317,14 +319,22 @@ QSize FitHolder(QWidget* holder, double scale) {
 }
 
 // Grows a laid-out window to the height its layout needs at its width, and
-// to `least_width`, each time the window is shown, before it appears.
-class GrowOnShow : public QObject {
+// to `least_width`, each time the window is shown, before it appears; at a
+// larger font, keeps it within its screen then and once it is framed.
+class FitOnShow : public QObject {
  public:
-  GrowOnShow(QWidget* window, int least_width)
-      : QObject(window), window_(window), least_width_(least_width) {}
+  FitOnShow(QWidget* window, int least_width, bool keep_on_screen)
+      : QObject(window), window_(window), least_width_(least_width), keep_on_screen_(keep_on_screen),
+        on_screen_(window) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::Show) Grow();
+    if (watched != window_) return false;
+    if (event->type() == QEvent::Show) {
+      if (window_->layout() != nullptr) Grow();
+      if (keep_on_screen_) on_screen_.Fit();
+    } else if (keep_on_screen_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+      on_screen_.FrameMayHaveChanged();
+    }
     return false;
   }
 
@@ -340,6 +350,8 @@ class GrowOnShow : public QObject {
 
   QWidget* window_;
   int least_width_;
+  bool keep_on_screen_;
+  WindowOnScreen on_screen_;
 };
 
 void SetWidth(QWidget* window, int width) {
@@ -385,7 +397,9 @@ void FitTextSizes(QWidget* window) {
   constexpr int kLeastWindowWidth = 200;
   const int least_width =
       scale > 1.0 && !window->testAttribute(Qt::WA_Resized) ? Scaled(kLeastWindowWidth, scale) : 0;
-  if (window->layout() != nullptr) window->installEventFilter(new GrowOnShow(window, least_width));
+  if (window->layout() != nullptr || scale > 1.0) {
+    window->installEventFilter(new FitOnShow(window, least_width, scale > 1.0));
+  }
 }
 
 }  // namespace vb

@@ -36,6 +36,10 @@ namespace vb {
 // of what holds them. A window laid out by a layout grows, whenever it is
 // shown, to the height its layout needs at its width.
 //
+// At a larger font, a window whose frame, title bar included, would not fit
+// in the available area of its screen takes no more of it than it has,
+// placed so that all of it shows, and its contents scroll inside it.
+//
 // Whatever already fits stays where it is; order, tab order and names stay.
 void FitTextSizes(QWidget* window);
 

@@ -10,12 +10,14 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "builder/ui/form1.h"
 #include "builder/ui/form2.h"
@@ -23,11 +25,16 @@
 #include "news/ui/form1.h"
 #include "platform/msgbox.h"
 #include "platform/qt/event_gate.h"
+#include "platform/qt/multi_line_text_box.h"
 #include "tasks/task_password.h"
 #include "tasks/ui/manager_form1.h"
 #include "tests/news/news_fixture.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/tasks/task_folder.h"
+#include "tests/topics/site_fixture.h"
+#include "topics/startup.h"
+#include "topics/ui/topics_combo.h"
+#include "topics/ui/topics_window.h"
 
 namespace {
 
@@ -38,6 +45,17 @@ using news_test::Records;
 void PressAccessibly(QAbstractButton* control) {
   QAccessible::queryAccessibleInterface(control)->actionInterface()->doAction(
       QAccessibleActionInterface::toggleAction());
+}
+
+// Picks the first entry of a drop-down list as a user of an assistive tool
+// does: the list opened by its action, the entry by key.
+void PickAccessibly(QComboBox* list) {
+  QAccessible::queryAccessibleInterface(list)->actionInterface()->doAction(
+      QAccessibleActionInterface::showMenuAction());
+  for (const int key : {Qt::Key_Home, Qt::Key_Return}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(list->view(), &press);
+  }
 }
 
 int FailuresSoFar() { return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); }
@@ -52,6 +70,9 @@ TEST(BoxOverAWindow, TheWindowsControlsDoNothingWhileItShows) {
   std::unique_ptr<news::Form1> news_window;
   std::unique_ptr<calendar::Form1> calendar_window;
   std::unique_ptr<builder::Form1> builder_window;
+  std::optional<topics_test::SiteFixture> site;  // its drives from the topics window on
+  std::unique_ptr<topics::TopicsWindow> topics_window;
+  const auto topics_list = [&](const char* name) { return topics_window->findChild<QComboBox*>(name); };
   const auto open_manager = [&](const std::string& store) {
     tasks_folder.Write("ovtask.dat", store);
     tasks_folder.Write("ovtaskpw.dat", tasks::PasswordFileImage("Sesame"));
@@ -90,10 +111,12 @@ TEST(BoxOverAWindow, TheWindowsControlsDoNothingWhileItShows) {
          PressAccessibly(manager->Option6);
          PressAccessibly(manager->Check1);
          PressAccessibly(manager->Option1);
+         QAccessible::queryAccessibleInterface(manager->Text2)->editableTextInterface()->insertText(0, "typed");
        },
        [&] {
          load_manager();
          manager->Command3->click();
+         EXPECT_FALSE(manager->Text2->toPlainText().startsWith("typed"));
          EXPECT_TRUE(manager->Option3->isChecked() && manager->Check1->isChecked());
          EXPECT_TRUE(manager->Option2->isChecked() && !manager->Option1->isChecked());
          manager->Command6->click();
@@ -136,6 +159,25 @@ TEST(BoxOverAWindow, TheWindowsControlsDoNothingWhileItShows) {
        [&] { calendar_window->Combo3->activated(3); },
        [&] { vb::MsgBox("Wait", vb::vbOKOnly, "Wait"); },
        [&] { EXPECT_FALSE(calendar_window->Command2->isEnabled()); }},
+      {"the topics window's drive, file and subject group picked behind a box", "Wait",
+       [&] {
+         site.emplace(topics_test::kSubjectIni, topics_test::kStudentList, true);
+         topics::TopicsSite started;
+         started.site_root = site->site_root();
+         EXPECT_FALSE(topics::StartTopics(topics::Variant::kHighSchool, started).has_value());
+         topics_window = std::make_unique<topics::TopicsWindow>(topics::Variant::kHighSchool, started);
+       },
+       [&] {
+         for (const char* name : {"Drive1", "Combo5"}) PickAccessibly(topics_list(name));
+         QAccessible::queryAccessibleInterface(topics_window->findChild<QListWidget*>("File1"))
+             ->child(0)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+       },
+       [&] { vb::MsgBox("Wait", vb::vbOKOnly, "Wait"); },
+       [&] {
+         EXPECT_EQ(topics_list("Drive1")->currentText(), "d:");
+         EXPECT_TRUE(topics_window->findChild<QListWidget*>("File1")->selectedItems().isEmpty());
+         EXPECT_EQ(static_cast<topics::TopicsCombo*>(topics_list("Combo5"))->ListIndex(), -1);
+       }},
       {"a key that reaches a box while the build repaints its progress window", nullptr,
        [&] { builder_window = std::make_unique<builder::Form1>(tasks_folder.folder(), ""); }, [] {},
        [&] {

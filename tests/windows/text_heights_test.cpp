@@ -2,8 +2,10 @@
 // one: no one-line box, caption or label is cut off, list boxes show the rows
 // they show at 96 dots per inch, and controls placed by coordinates still
 // neither overlap nor reach past their window; at a larger font no control is
-// narrower, and no multi-line box shows fewer lines, than at 96 dots per inch.
-// CTest runs these at 1, 1.25 and 1.5 times the default font.
+// narrower, and no multi-line box shows fewer lines, than at 96 dots per inch,
+// and every window opens within its screen, scrolling what it cannot show.
+// CTest runs these at 1, 1.25 and 1.5 times the default font, and at 1.5 on a
+// laptop's screen.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -18,6 +20,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -95,6 +100,46 @@ QString Name(const QWidget* control) {
   return control->objectName() + " " + text.left(24);
 }
 
+// The controls of a window in the order it holds them, but for the scroll
+// area in which a window too large for its screen shows them.
+QList<QWidget*> Controls(const QWidget* window) {
+  QList<QWidget*> controls = window->findChildren<QWidget*>();
+  const auto* scroll = window->findChild<QScrollArea*>();
+  controls.removeIf([scroll](const QWidget* control) {
+    return scroll != nullptr && scroll->isAncestorOf(control) &&
+           (control == scroll->widget() || !scroll->widget()->isAncestorOf(control));
+  });
+  return controls;
+}
+
+// The height of a window's contents, the part scrolled out of view included.
+int ContentHeight(const QWidget* window) {
+  const auto* scroll = window->findChild<QScrollArea*>();
+  return window->height() + (scroll == nullptr ? 0 : scroll->widget()->height() - scroll->viewport()->height());
+}
+
+// The window lies within its screen's available area, and so does every
+// control that takes the pointer once its scroll area brings it into view.
+void ExpectOnScreen(const char* window_name, QWidget* window) {
+  const QRect available = window->screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(window->frameGeometry())) << window_name;
+  auto* scroll = window->findChild<QScrollArea*>();
+  // No window is as wide as the screens tried: none scrolls sideways.
+  EXPECT_TRUE(scroll == nullptr || !scroll->horizontalScrollBar()->isVisible()) << window_name;
+  for (QWidget* control : window->findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(window) || control->focusPolicy() == Qt::NoFocus) continue;
+    QRect shown = available & window->geometry();
+    if (scroll != nullptr && scroll->isAncestorOf(control)) {
+      // The whole control, where ensureWidgetVisible shows a box's cursor.
+      const QPoint middle = control->mapTo(scroll->widget(), control->rect().center());
+      scroll->ensureVisible(middle.x(), middle.y(), control->width() / 2 + 1, control->height() / 2 + 1);
+      shown &= QRect(scroll->viewport()->mapToGlobal(QPoint()), scroll->viewport()->size());
+    }
+    EXPECT_TRUE(shown.contains(QRect(control->mapToGlobal(QPoint()), control->size())))
+        << window_name << ": " << Name(control).toStdString();
+  }
+}
+
 void ExpectFits(const char* window_name, QWidget* window) {
   window->show();
   QApplication::processEvents();
@@ -127,7 +172,7 @@ std::vector<int> Widths(QWidget* window) {
   window->show();
   QApplication::processEvents();
   std::vector<int> widths;
-  for (const QWidget* control : window->findChildren<QWidget*>()) {
+  for (const QWidget* control : Controls(window)) {
     const bool shown = control->isVisibleTo(window);
     widths.push_back(shown ? control->width() : 0);
     const auto* box = qobject_cast<const QPlainTextEdit*>(control);
@@ -273,19 +318,30 @@ void ExpectEveryWindowFits(bool default_font) {
   std::map<std::string, std::vector<int>> at_96;
   for (const auto& w : windows) {
     const std::unique_ptr<QWidget> window = w.make();
+    if (!window->isVisible()) window->move(20, 20);  // where a window manager may place it
     ExpectFits(w.name, window.get());
     ExpectEveryInputNamed(w.name, window.get());
     const double scale = vb::FontScale(window.get());
+    if (default_font && scale > 1.0) ExpectOnScreen(w.name, window.get());
     const std::vector<int> widths = Widths(window.get());
+    const std::string height_name = std::string(w.name) + " height";
+    const int height = ContentHeight(window.get());
     for (size_t i = 0; qEnvironmentVariableIsSet(kPrintWidths) && i < widths.size(); ++i) {
       std::cout << kPrintWidths << "\t" << w.name << "\t" << widths[i] << std::endl;
+    }
+    if (qEnvironmentVariableIsSet(kPrintWidths)) {
+      std::cout << kPrintWidths << "\t" << height_name << "\t" << height << std::endl;
     }
     if (scale > 1.0 && at_96.empty()) at_96 = WidthsAt96();
     const std::vector<int>& widths_at_96 = at_96[w.name];
     EXPECT_TRUE(scale == 1.0 || !widths_at_96.empty()) << w.name;
+    // Nor does a window's contents grow by much more than its font.
+    const std::vector<int>& height_at_96 = at_96[height_name];
+    EXPECT_TRUE(scale == 1.0 || (!height_at_96.empty() && height <= 1.5 * scale * height_at_96[0]))
+        << w.name << ": " << height;
     for (size_t i = 0; scale > 1.0 && i < widths.size() && i < widths_at_96.size(); ++i) {
       EXPECT_GE(widths[i], widths_at_96[i])
-          << w.name << ": " << Name(window->findChildren<QWidget*>()[i / 2]).toStdString();
+          << w.name << ": " << Name(Controls(window.get())[i / 2]).toStdString();
     }
     if (!default_font) continue;
     w.check(window.get());

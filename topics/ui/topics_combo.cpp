@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "platform/qt/event_gate.h"
 #include "platform/qt/qt_text.h"
 #include "platform/text.h"
 
@@ -18,7 +19,10 @@ TopicsCombo::TopicsCombo(bool sorted, QWidget* parent) : QComboBox(parent), sort
   connect(this, &QComboBox::editTextChanged, this, [this] {
     if (on_change_) on_change_();
   });
+  // A pick that reaches the list while its window may take none is put back
+  // in its text (NoteControls), and leaves the index as it was too.
   connect(this, &QComboBox::activated, this, [this](int index) {
+    if (!vb::HandlerMayStart(window())) return;
     list_index_ = index;
     if (on_click_) on_click_();
   });

@@ -1,0 +1,93 @@
+#include "platform/qt/window_on_screen.h"
+
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace vb {
+
+namespace {
+
+// Moves what `holder` shows into a scroll area that fills it, at the size it
+// has. The controls keep their layout or places, their names and their order
+// (the order in which they are drawn and found, and the tab order).
+QScrollArea* ScrollContents(QWidget* holder) {
+  QList<QWidget*> controls;
+  for (QWidget* child : holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!child->isWindow()) controls.append(child);
+  }
+  auto* scroll = new QScrollArea(holder);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setFocusPolicy(Qt::NoFocus);
+  scroll->setWidgetResizable(true);
+  auto* contents = new QWidget(scroll->viewport());
+  contents->setMinimumSize(holder->size());
+  if (holder->layout() != nullptr) contents->setLayout(holder->layout());
+  for (QWidget* control : controls) {
+    if (control->parentWidget() != contents) control->setParent(contents);
+    control->raise();
+  }
+  scroll->setWidget(contents);
+  auto* layout = new QVBoxLayout(holder);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
+  scroll->show();
+  return scroll;
+}
+
+// Gives `window` `size`, less than its least size if need be; a side that
+// could not be resized still cannot.
+void Resize(QWidget* window, QSize size) {
+  if (window->minimumWidth() == window->maximumWidth()) {
+    window->setFixedWidth(size.width());
+  } else {
+    window->setMinimumWidth(std::min(window->minimumWidth(), size.width()));
+  }
+  if (window->minimumHeight() == window->maximumHeight()) {
+    window->setFixedHeight(size.height());
+  } else {
+    window->setMinimumHeight(std::min(window->minimumHeight(), size.height()));
+  }
+  window->resize(size);
+}
+
+QMargins FrameMargins(const QWidget* window) {
+  return window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
+}
+
+}  // namespace
+
+void WindowOnScreen::Fit() {
+  // A window the user made as large as the screen is the window manager's.
+  if ((window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) return;
+  margins_ = FrameMargins(window_);
+  const QRect available = window_->screen()->availableGeometry();
+  const QSize room = available.size().shrunkBy(margins_);
+  if (scroll_ == nullptr) {
+    if (window_->width() <= room.width() && window_->height() <= room.height()) return;
+    needed_ = window_->size();
+    auto* main_window = qobject_cast<QMainWindow*>(window_);
+    scroll_ = ScrollContents(main_window != nullptr ? main_window->centralWidget() : window_);
+  }
+  // A scroll bar takes its room beside the contents, where there is room.
+  const int bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+  QSize size = needed_.boundedTo(room);
+  if (size.height() < needed_.height()) size.setWidth(std::min(needed_.width() + bar, room.width()));
+  if (size.width() < needed_.width()) size.setHeight(std::min(needed_.height() + bar, room.height()));
+  Resize(window_, size);
+  const QSize frame = size.grownBy(margins_);
+  window_->move(std::clamp(window_->x(), available.left(), available.left() + available.width() - frame.width()),
+                std::clamp(window_->y(), available.top(), available.top() + available.height() - frame.height()));
+}
+
+void WindowOnScreen::FrameMayHaveChanged() {
+  if (window_->isVisible() && FrameMargins(window_) != margins_) Fit();
+}
+
+}  // namespace vb
