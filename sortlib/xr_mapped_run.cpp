@@ -18,8 +18,11 @@ namespace xrsort {
 namespace {
 
 // Read pages are given back this many bytes at a time, which bounds what
-// the mapping adds to the process's size.
-constexpr size_t kLetGo = 256 * 1024;
+// the mapping adds to the process's size: the pages of a run are counted
+// in it while they are mapped, though the file system holds them anyway.
+// A merge gives back as fast at this size as at four times it, and five
+// runs count about half a MiB rather than two and a half.
+constexpr size_t kLetGo = 64 * 1024;
 
 // The bytes ahead of a line that are asked for as it is read: the
 // processor's own fetching ahead stops at the end of every page.
