@@ -20,8 +20,8 @@ namespace {
 // Read pages are given back this many bytes at a time, which bounds what
 // the mapping adds to the process's size: the pages of a run are counted
 // in it while they are mapped, though the file system holds them anyway.
-// A merge gives back as fast at this size as at four times it, and five
-// runs count about half a MiB rather than two and a half.
+// At four times this size five runs count two and a half MiB rather than
+// half of one, and a merge is a few hundredths faster at most.
 constexpr size_t kLetGo = 64 * 1024;
 
 // The bytes ahead of a line that are asked for as it is read: the
