@@ -196,7 +196,8 @@ bool CopyFileReplace(const std::string& from, const std::string& to) {
   int64_t copied = 0, written_back = 0;
   char block[1 << 16];
   while (ok) {
-    const ssize_t n = vb::CopyStep(in, nullptr, out, kWriteBackStretch, in_kernel, block, read_failed);
+    const ssize_t n =
+        vb::CopyStep(in, nullptr, out, kWriteBackStretch, in_kernel, block, read_failed);
     if (n <= 0) {
       ok = n == 0;
       break;
