@@ -2,10 +2,10 @@
 // inputs, budgets and temporary folder, checks that both give the same
 // lines, and prints for each input and budget the medians of interleaved
 // rounds (each round turns round which sort goes first), the ratios and
-// the peak resident sizes. GNU sort is timed twice over: plain, and durable,
-// that is followed by `sync OUT`, which the library's output matches. Every
-// run starts after a `sync`, so that none pays for what another left to
-// write.
+// the peak resident sizes (an old library's too). GNU sort is timed twice
+// over: plain, and durable, that is followed by `sync OUT`, which the
+// library's output matches. Every run starts after a `sync`, so that none
+// pays for what another left to write.
 //
 // The random input is also sorted under a case-insensitive key (/C=1,0)
 // against GNU sort's -f, and a numbered input under its number (/N=1,10)
@@ -110,23 +110,18 @@ uint64_t WriteLines(const fs::path& file, const std::vector<std::string>& lines)
   return charge;
 }
 
-// The two outputs hold the same lines once CR is taken out.
+// The two outputs hold the same lines once CR is taken out. They are read a
+// line at a time, so that this process stays small: a spawned child's peak
+// size starts from its parent's.
 bool SameLines(const fs::path& library_out, const fs::path& gnu_out) {
   std::ifstream a(library_out, std::ios::binary), b(gnu_out, std::ios::binary);
-  std::vector<char> x(1 << 16), y(1 << 16);
-  std::string left, right;
+  std::string x, y;
   for (;;) {
-    a.read(x.data(), static_cast<std::streamsize>(x.size()));
-    b.read(y.data(), static_cast<std::streamsize>(y.size()));
-    for (std::streamsize i = 0; i < a.gcount(); ++i) {
-      if (x[static_cast<size_t>(i)] != '\r') left += x[static_cast<size_t>(i)];
-    }
-    right.append(y.data(), static_cast<size_t>(b.gcount()));
-    const size_t n = std::min(left.size(), right.size());
-    if (left.compare(0, n, right, 0, n) != 0) return false;
-    left.erase(0, n);
-    right.erase(0, n);
-    if (a.gcount() == 0 && b.gcount() == 0) return left.empty() && right.empty();
+    const bool more = static_cast<bool>(std::getline(a, x));
+    if (more != static_cast<bool>(std::getline(b, y))) return false;
+    if (!more) return true;
+    std::erase(x, '\r');
+    if (x != y) return false;
   }
 }
 
@@ -295,7 +290,7 @@ bool RunRow(const Row& row, uint64_t budget, const Options& o, const fs::path& d
               l, g, d, l / g, l / d);
   for (const Timed& t : old) {
     const double m = bench::Median(t.seconds);
-    std::printf(" %8.3f %6.2f %6.2f %6.2f", m, m / g, m / d, l / m);
+    std::printf(" %8.3f %6.2f %6.2f %6.2f %6.1f", m, m / g, m / d, l / m, t.peak);
   }
   std::printf(" %7.1f %7.1f %7.1f %s\n", lib.peak, gnu.peak, cap, same ? "same" : "DIFFERENT");
   std::fflush(stdout);
@@ -341,8 +336,8 @@ int main(int argc, char** argv) {
               "lib/d");
   for (size_t k = 1; k <= o.old_libraries.size(); ++k) {
     const std::string n = "o" + std::to_string(k);
-    std::printf(" %8s %6s %6s %6s", (n + " s").c_str(), (n + "/g").c_str(), (n + "/d").c_str(),
-                ("lib/" + n).c_str());
+    std::printf(" %8s %6s %6s %6s %6s", (n + " s").c_str(), (n + "/g").c_str(), (n + "/d").c_str(),
+                ("lib/" + n).c_str(), (n + " MiB").c_str());
   }
   std::printf(" %7s %7s %7s %s\n", "lib MiB", "gnu MiB", "RSS cap", "check");
   bool all_same = true;

@@ -15,10 +15,6 @@ namespace vb {
 
 namespace {
 
-[[noreturn]] void RefuseOtherThanFile(const std::string& native, FileOp op) {
-  Raise(op == FileOp::OpenWrite ? 70 : 75, native + ": not a file");
-}
-
 // Takes the name `native` from a file that has other names too. The name is
 // moved aside first and then removed: a file whose count of names falls
 // while the name is being removed may still be found under it for a moment,
@@ -40,26 +36,25 @@ void TakeNameOff(const std::string& native) {
 
 }  // namespace
 
-int OpenFile(const std::string& native, int flags, FileOp op, unsigned mode, struct stat* st) {
+int OpenRegular(const std::string& native, int flags, unsigned mode, struct stat* st) {
   const int fd = ::open(native.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, static_cast<mode_t>(mode));
-  if (fd < 0) {
-    // A FIFO that no one reads refuses a writer at once rather than waiting.
-    if (errno == ENXIO) RefuseOtherThanFile(native, op);
-    // A link in the file's place, where none is followed, is an access error.
-    RaiseErrno(errno == ELOOP && (flags & O_NOFOLLOW) != 0 ? EACCES : errno, op, native);
-  }
-  struct stat own {};
+  if (fd < 0 || (flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL)) return fd;
+  struct stat own;
   struct stat& status = st != nullptr ? *st : own;
-  if ((flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL)) {
-    status = {};
-    status.st_mode = S_IFREG;
-    return fd;
-  }
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(fd);
-    RefuseOtherThanFile(native, op);
+    errno = ENXIO;
+    return -1;
   }
   return fd;
+}
+
+int OpenFile(const std::string& native, int flags, FileOp op, unsigned mode, struct stat* st) {
+  const int fd = OpenRegular(native, flags, mode, st);
+  if (fd >= 0) return fd;
+  if (errno == ENXIO) Raise(op == FileOp::OpenWrite ? 70 : 75, native + ": not a file");
+  // A link in the file's place, where none is followed, is an access error.
+  RaiseErrno(errno == ELOOP && (flags & O_NOFOLLOW) != 0 ? EACCES : errno, op, native);
 }
 
 int OpenNoFollow(const std::string& native, int flags, unsigned mode, struct stat* st) {
@@ -94,42 +89,41 @@ int OpenEmptied(const std::string& native, int flags, unsigned mode) {
   Raise(75, native + ": changed by another program while it was opened");
 }
 
-bool CopyRest(int in, int out, off_t size, bool& read_failed) {
-  off_t copied = 0;
-  // One byte more than is left, so that a short copy at the size is the end.
-  auto want = [&](size_t most) {
-    return copied < size ? std::min(static_cast<size_t>(size - copied) + 1, most) : most;
-  };
-  for (;;) {
-    const size_t asked = want(size_t{1} << 30);
-    const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, asked, 0);
-    if (n < 0 && errno == EINTR) continue;
-    // Whatever fails here, the read and write below do the rest, and they
-    // tell which side failed and how, as a copy by them always has.
-    if (n < 0) break;
-    if (n == 0) return true;
-    copied += n;
-    if (static_cast<size_t>(n) < asked && copied == size) return true;
+ssize_t CopyStep(int in, off_t* from, int out, size_t most, bool& in_kernel, std::span<char> buffer,
+                 bool& read_failed) {
+  while (in_kernel) {
+    const ssize_t n = ::copy_file_range(in, from, out, nullptr, most, 0);
+    if (n >= 0) return n;
+    if (errno != EINTR) in_kernel = false;
   }
+  const size_t want = std::min(most, buffer.size());
+  ssize_t n;
+  do {
+    n = from != nullptr ? ::pread(in, buffer.data(), want, *from) : ::read(in, buffer.data(), want);
+  } while (n < 0 && errno == EINTR);
+  read_failed = n < 0;
+  if (n <= 0) return n;
+  for (ssize_t done = 0; done < n;) {
+    const ssize_t m = ::write(out, buffer.data() + done, static_cast<size_t>(n - done));
+    if (m < 0 && errno == EINTR) continue;
+    if (m < 0) return -1;
+    done += m;
+  }
+  if (from != nullptr) *from += n;
+  return n;
+}
+
+bool CopyRest(int in, int out, off_t size, bool& read_failed) {
   char buffer[1 << 16];
+  bool in_kernel = true;
+  off_t copied = 0;
   for (;;) {
-    const size_t asked = want(sizeof buffer);
-    const ssize_t n = ::read(in, buffer, asked);
-    if (n == 0) return true;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      read_failed = true;
-      return false;
-    }
-    for (ssize_t done = 0; done < n;) {
-      const ssize_t m = ::write(out, buffer + done, static_cast<size_t>(n - done));
-      if (m < 0 && errno == EINTR) continue;
-      if (m < 0) {
-        read_failed = false;
-        return false;
-      }
-      done += m;
-    }
+    // One byte more than is left, so that a short copy at the size is the end.
+    const size_t most = in_kernel ? size_t{1} << 30 : sizeof buffer;
+    const size_t asked =
+        copied < size ? std::min(static_cast<size_t>(size - copied) + 1, most) : most;
+    const ssize_t n = CopyStep(in, nullptr, out, asked, in_kernel, buffer, read_failed);
+    if (n <= 0) return n == 0;
     copied += n;
     if (static_cast<size_t>(n) < asked && copied == size) return true;
   }
@@ -142,5 +136,17 @@ bool IsReadOnly(const struct stat& st, const std::string& native) {
 }
 
 bool SyncToDisk(int fd) { return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP; }
+
+bool SyncFolderOf(const std::string& native) {
+  const size_t slash = native.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : native.substr(0, slash + 1);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = SyncToDisk(fd);
+  const int sync_error = errno;
+  ::close(fd);
+  errno = sync_error;
+  return synced;
+}
 
 }  // namespace vb

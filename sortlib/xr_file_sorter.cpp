@@ -8,6 +8,7 @@
 #include <clocale>
 #include <memory>
 
+#include "platform/file_calls.h"
 #include "sortlib/xr_errors.h"
 #include "sortlib/xr_keys.h"
 #include "sortlib/xr_mapped_run.h"
@@ -223,7 +224,8 @@ void TXRFileSorter::MakeOutput(const std::string& final_name, int64_t records) {
       ::unlink(temp.c_str());
       throw;
     }
-    SyncFolderOf(output);
+    // The output is in place: a folder that cannot be synced is not reported.
+    vb::SyncFolderOf(output);
   } else {
     // A final file that is missing fails at its move, below.
     if (!output.empty() && !SyncFile(final_name) && errno != ENOENT) RaiseIoErrno(errno);
@@ -234,7 +236,7 @@ void TXRFileSorter::MakeOutput(const std::string& final_name, int64_t records) {
       }
       ::unlink(final_name.c_str());
     } else {
-      SyncFolderOf(output);
+      vb::SyncFolderOf(output);
     }
     written = records;
   }

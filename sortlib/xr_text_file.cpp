@@ -13,6 +13,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/file_calls.h"
 #include "sortlib/xr_errors.h"
 #include "sortlib/xr_work_files.h"
 
@@ -49,18 +50,9 @@ uint64_t LineEndBits(const char* p, int32_t n) {
 }  // namespace
 
 int OpenRegularFile(const std::string& name, int flags, unsigned mode, bool creating, int64_t* size) {
-  const int fd = ::open(name.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, static_cast<mode_t>(mode));
-  // A FIFO that no one reads refuses a writer at once rather than waiting.
+  struct stat st {};
+  const int fd = vb::OpenRegular(name, flags, mode, &st);
   if (fd < 0) RaiseIoErrno(errno == ENXIO ? EACCES : errno, creating);
-  if ((flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL)) {
-    if (size != nullptr) *size = 0;
-    return fd;
-  }
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    RaiseIoErrno(EACCES);
-  }
   if (size != nullptr) *size = st.st_size;
   return fd;
 }
@@ -338,50 +330,24 @@ void TXRTextFile::WriteBack(bool all) {
 void TXRTextFile::AppendFile(const std::string& name, int64_t offset, int64_t length) {
   Flush();
   const int in = OpenRegularFile(name, O_RDONLY);
-  auto fail = [in](int err) {
-    ::close(in);
-    RaiseIoErrno(err);
-  };
-  // Within the kernel where the file systems allow it, else through the buffer.
-  bool within_kernel = true;
+  // Inside the kernel where the file systems allow it, else through the buffer.
+  bool in_kernel = true, read_failed = false;
   off_t from = offset;
-  while (length > 0) {
-    ssize_t n;
-    if (within_kernel) {
+  try {
+    while (length > 0) {
       // A stretch at a time when each goes on to the disk as it is copied.
       const int64_t want = write_back_ ? std::min(length, kWriteBackStretch) : length;
-      n = ::copy_file_range(in, &from, fd_, nullptr, static_cast<size_t>(want), 0);
-      if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
-        within_kernel = false;
-        continue;
-      }
-    } else {
-      const size_t want = static_cast<size_t>(std::min<int64_t>(length, buffer_size_));
-      n = ::pread(in, buffer_.data(), want, from);
-      if (n > 0) {
-        from += n;
-        buffer_pos_ = static_cast<int32_t>(n);
-        try {
-          Flush();
-        } catch (const EInOutError&) {
-          ::close(in);
-          throw;
-        }
-      }
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) fail(errno);
-    if (n == 0) fail(EIO);  // the run is shorter than it was written
-    length -= n;
-    if (within_kernel) {
+      const ssize_t n =
+          vb::CopyStep(in, &from, fd_, static_cast<size_t>(want), in_kernel, buffer_, read_failed);
+      if (n < 0) RaiseIoErrno(errno);
+      if (n == 0) RaiseIoErrno(EIO);  // the run is shorter than it was written
+      length -= n;
       written_ += n;
-      try {
-        WriteBack(false);
-      } catch (const EInOutError&) {
-        ::close(in);
-        throw;
-      }
+      WriteBack(false);
     }
+  } catch (const EInOutError&) {
+    ::close(in);
+    throw;
   }
   ::close(in);
 }

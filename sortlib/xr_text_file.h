@@ -12,13 +12,11 @@ namespace xrsort {
 // The buffer of every file that the sorter opens.
 constexpr int32_t kSortBufferSize = 32768;
 
-// Opens `name` with `flags` so that the open never waits, as it would for a
-// FIFO with no other end; anything but a regular file (a link followed) is
-// refused as access denied. A failed open raises its input/output error
-// (`creating` as for IoCodeFromErrno). The descriptor keeps O_NONBLOCK,
-// which a regular file does not heed. A file that the open itself creates
-// (O_CREAT with O_EXCL) is not looked at; any other's size goes to `size`
-// when it is given.
+// Opens `name` with `flags` as the platform's safe open does (vb::OpenRegular):
+// anything but a regular file (a link followed) is refused as access
+// denied, and a failed open raises its input/output error (`creating` as
+// for IoCodeFromErrno), as the sorter words its errors. The size of the
+// file goes to `size` when it is given (0 for one the open made).
 int OpenRegularFile(const std::string& name, int flags, unsigned mode = 0666, bool creating = false,
                     int64_t* size = nullptr);
 

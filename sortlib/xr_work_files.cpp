@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_calls.h"
 #include "sortlib/xr_errors.h"
 
 namespace xrsort {
@@ -102,8 +103,6 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-bool SyncDescriptor(int fd) { return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP; }
-
 }  // namespace
 
 WorkFolder::~WorkFolder() {
@@ -169,7 +168,7 @@ void RemoveLeftTempOutputs(const std::string& output) {
 bool SyncFile(const std::string& name) {
   const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  const bool synced = SyncDescriptor(fd);
+  const bool synced = vb::SyncToDisk(fd);
   const int err = errno;
   ::close(fd);
   errno = err;
@@ -184,14 +183,6 @@ bool StartWriteBack(int fd, int64_t from, int64_t length, bool& offered) {
   return true;
 }
 
-void SyncFolderOf(const std::string& name) {
-  const std::string folder = FolderOf(name);
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  SyncDescriptor(fd);
-  ::close(fd);
-}
-
 bool CopyFileReplace(const std::string& from, const std::string& to) {
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return false;
@@ -201,39 +192,33 @@ bool CopyFileReplace(const std::string& from, const std::string& to) {
     ::close(in);
     return false;
   }
-  bool ok = true;
-  bool write_back = true;
+  bool ok = true, write_back = true, in_kernel = true, read_failed = false;
   int64_t copied = 0, written_back = 0;
-  std::vector<char> block(1 << 20);
+  char block[1 << 16];
   while (ok) {
-    const ssize_t n = ::read(in, block.data(), block.size());
-    if (n < 0 && errno == EINTR) continue;
+    const ssize_t n =
+        vb::CopyStep(in, nullptr, out, kWriteBackStretch, in_kernel, block, read_failed);
     if (n <= 0) {
       ok = n == 0;
       break;
     }
-    for (ssize_t done = 0; ok && done < n;) {
-      const ssize_t w = ::write(out, block.data() + done, static_cast<size_t>(n - done));
-      if (w < 0 && errno == EINTR) continue;
-      ok = w > 0;
-      if (ok) done += w;
-    }
     copied += n;
-    if (ok && copied - written_back >= kWriteBackStretch) {
+    if (copied - written_back >= kWriteBackStretch) {
       ok = StartWriteBack(out, written_back, copied - written_back, write_back);
       written_back = copied;
     }
   }
   ::close(in);
   ok = ::fchmod(out, DefaultFileMode()) == 0 && ok;
-  ok = ok && SyncDescriptor(out);
+  ok = ok && vb::SyncToDisk(out);
   ok = ::close(out) == 0 && ok;
   if (ok) ok = ::rename(temp.c_str(), to.c_str()) == 0;
   if (!ok) {
     ::unlink(temp.c_str());
     return false;
   }
-  SyncFolderOf(to);
+  // The copy is in place: a folder that cannot be synced is not reported.
+  vb::SyncFolderOf(to);
   return true;
 }
 

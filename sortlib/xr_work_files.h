@@ -53,9 +53,6 @@ constexpr int64_t kWriteBackStretch = 8 << 20;
 // disk, without waiting for them. False (errno set) only for a failure that
 // counts; `offered` turns false where the file system has no such call.
 bool StartWriteBack(int fd, int64_t from, int64_t length, bool& offered);
-// Syncs the folder that holds `name`, so that a rename into it lasts. The
-// file is in place by then, so a failure here is not reported.
-void SyncFolderOf(const std::string& name);
 
 // Copies `from` over `to` through the temporary output, created
 // exclusively, synced and renamed into place, so that `to` is either whole

@@ -117,12 +117,15 @@ TEST(SortKeys, ComparedInPlaceAsTheirBuiltKeys) {
 
 TEST(SortKeys, ChunkSortKeepsTheQuicksortsTieOrder) {
   std::mt19937 random(7);
-  for (const char* key_line : {"", "/C=1,3", "/S=2,2- /N=5,3", "/C=4,0-"}) {
+  // Lines of random lengths, or all of one width (`width`).
+  const std::pair<const char*, int> rows[] = {
+      {"", 0}, {"/C=1,3", 0}, {"/S=2,2- /N=5,3", 0}, {"/C=4,0-", 0}, {"/C=1,3", 6}};
+  for (const auto& [key_line, width] : rows) {
     for (int size : {1, 2, 3, 17, 400, 3000}) {
       Lines lines;
       for (int i = 0; i < size; ++i) {
         std::string line;
-        const int length = static_cast<int>(random() % 12);
+        const int length = width > 0 ? width : static_cast<int>(random() % 12);
         for (int j = 0; j < length; ++j) line += "aAbB -1\xe4\xc4"[random() % 9];
         lines.push_back(line);
       }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "sortlib/xr_keys.h"
 #include "sortlib/xr_merge.h"
 #include "tests/sortlib/sort_test_support.h"
 #include "tests/support/page_text.h"
@@ -101,7 +102,6 @@ TEST_F(MergeTest, FixedRecordsMergeWithoutLineEnds) {
 TEST_F(MergeTest, RunsThatDoNotOverlapAreJoined) {
   xrsort::TSortSpecs keys(1);
   keys[0].FromColumn = 1;
-  keys[0].KeyLength = 1;
   // Runs of several stretches each, which go on to the disk as they are joined.
   std::string many_a, many_b;
   for (int i = 0; i < 2000000; ++i) many_a += "a22\r\n", many_b += "b1\r\n";
@@ -110,6 +110,7 @@ TEST_F(MergeTest, RunsThatDoNotOverlapAreJoined) {
     Lines runs;  // each run's lines, CR LF ended, or its records
     std::string merged;
     int record_length = 0;
+    int key_length = 1;  // 0: the whole line
   } cases[] = {
       {{"c1\r\nd1\r\n", "a2\r\nb2\r\n", "", "e4\r\n"}, "a2\r\nb2\r\nc1\r\nd1\r\ne4\r\n"},
       {{"a1\r\nb1\r\n", "b2\r\nc2\r\n"}, "a1\r\nb1\r\nb2\r\nc2\r\n"},
@@ -120,12 +121,16 @@ TEST_F(MergeTest, RunsThatDoNotOverlapAreJoined) {
       // Then the merged run is shorter than its runs together.
       {{"\x05\x1a", "\x06", "\x07", "\x08", "\x09", "b"}, "\x05\x06\x07\x08\x09" "b", 1},
       {{many_b, many_a}, many_a + many_b},
+      // Lines alike in their first 8 bytes: the rest of the key decides.
+      {{"abcdefgh2\r\n", "abcdefgh1\r\nabcdefgh3\r\n"},
+       "abcdefgh1\r\nabcdefgh2\r\nabcdefgh3\r\n", 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.merged.substr(0, 20));
     const int last = static_cast<int>(c.runs.size()) - 1;
     const size_t length = static_cast<size_t>(c.record_length);
     merger_.SetRecordLength(c.record_length);
+    keys[0].KeyLength = c.key_length;
     // Merged by reading the runs, by reading them mapped, and joined.
     for (const int road : {0, 1, 2}) {
       const bool known = road == 2;
@@ -139,7 +144,8 @@ TEST_F(MergeTest, RunsThatDoNotOverlapAreJoined) {
         if (!known) continue;
         merger_.Stretches[i] = {};
         if (!lines.empty()) {
-          merger_.Stretches[i].push_back({lines.front().substr(0, 1), lines.back().substr(0, 1), 0,
+          merger_.Stretches[i].push_back({xrsort::BuildSortKey(lines.front(), keys),
+                                          xrsort::BuildSortKey(lines.back(), keys), 0,
                                           static_cast<int64_t>(run.size())});
         }
       }
