@@ -107,7 +107,9 @@ void BulletinRecordFile::PutBack(std::int64_t length, std::int64_t tail_start, c
 }
 
 bool BulletinRecordFile::TruncateIfLength(std::int64_t expected) {
-  if (Lof() != expected) return false;
+  // A file that has another name too keeps its dead records: emptying it
+  // would empty it under that name as well.
+  if (Lof() != expected || !file_.HasOneName()) return false;
   file_.Truncate(0);
   return true;
 }
@@ -150,7 +152,7 @@ void CopyLiveRecords(BulletinRecordFile& dat, const std::string& folder, const s
     // An old ".new" left by an earlier run is emptied.
     compacted.Open(new_path, dat.RecordLength(), vb::SharedFile::Access::kFromEmpty);
   } catch (const vb::Error&) {
-    dat.Close();  // whatever stands in the way of the ".new" is not ours to delete
+    dat.Close();  // a ".new" that cannot be opened is left as it is
     throw;
   }
   try {

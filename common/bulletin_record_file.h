@@ -53,7 +53,7 @@ class BulletinRecordFile {
   int AppendRecord(std::string_view text, bool sync = false);
 
   // Empties the file when it still has `expected` bytes; false when it has
-  // grown or shrunk since.
+  // grown or shrunk since, or has another name too.
   bool TruncateIfLength(std::int64_t expected);
   // Cuts the file to `length` bytes.
   void TruncateTo(std::int64_t length);

@@ -58,6 +58,11 @@ void SharedFile::Truncate(std::int64_t length) {
   if (::ftruncate(fd_, static_cast<off_t>(length)) != 0) RaiseErrno(errno, FileOp::Write, native_);
 }
 
+bool SharedFile::HasOneName() const {
+  struct stat st {};
+  return ::fstat(fd_, &st) == 0 && st.st_nlink == 1;
+}
+
 void SharedFile::Sync() {
   if (!SyncToDisk(fd_)) RaiseErrno(errno, FileOp::Write, native_);
 }

@@ -36,6 +36,8 @@ class SharedFile {
   // Writes all of `bytes` from `offset`, lengthening the file as needed.
   void WriteAt(std::int64_t offset, std::string_view bytes);
   void Truncate(std::int64_t length);
+  // Whether the file has no name but the one it was opened by (no hard link).
+  bool HasOneName() const;
   // Flushes what was written to the disk; on a file system that offers no
   // sync there is nothing to flush, and no error.
   void Sync();

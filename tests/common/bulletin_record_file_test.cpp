@@ -198,6 +198,9 @@ TEST_F(RecordFileTest, FortyThousandRecordsAreScannedAppendedReadAndCompacted) {
     EXPECT_EQ(title(dead - 1), "Item 34999");
     if (!f.compacted) {
       file_.WriteRecordAt(n + 1, NewsRecordBytes('D', ""));
+      fs::create_hard_link(path, path.string() + ".link");  // a file of two names is never emptied
+      EXPECT_FALSE(file_.TruncateIfLength(file_.Lof()));
+      fs::remove(path.string() + ".link");
       EXPECT_TRUE(file_.TruncateIfLength(file_.Lof()));
       file_.Close();
       EXPECT_EQ(fs::file_size(path), 0u);
