@@ -68,6 +68,11 @@ bool IsReadOnly(const struct stat& st, const std::string& native);
 // a file system that offers no sync (EINVAL, ENOTSUP) has nothing to flush.
 bool SyncToDisk(int fd);
 
+// Syncs the file or folder `native` to the disk; false (errno set) when it
+// could not be opened or synced (a file system that offers no sync has
+// nothing to flush).
+bool SyncFile(const std::string& native);
+
 // Syncs the folder that holds `native` (the current folder for a bare
 // name), so that a rename or a removal there lasts; false (errno set) when
 // the folder could not be opened or synced.

@@ -217,7 +217,7 @@ void TXRFileSorter::MakeOutput(const std::string& final_name, int64_t records) {
     try {
       written = FinishOutput(final_name, out);
       // Synced while its owner may still read it, whatever the mask gives.
-      if (!SyncFile(temp)) RaiseIoErrno(errno);
+      if (!vb::SyncFile(temp)) RaiseIoErrno(errno);
       if (::chmod(temp.c_str(), DefaultFileMode()) != 0) RaiseIoErrno(errno);
       if (::rename(temp.c_str(), output.c_str()) != 0) RaiseIoErrno(errno, true);
     } catch (...) {
@@ -228,7 +228,7 @@ void TXRFileSorter::MakeOutput(const std::string& final_name, int64_t records) {
     vb::SyncFolderOf(output);
   } else {
     // A final file that is missing fails at its move, below.
-    if (!output.empty() && !SyncFile(final_name) && errno != ENOENT) RaiseIoErrno(errno);
+    if (!output.empty() && !vb::SyncFile(final_name) && errno != ENOENT) RaiseIoErrno(errno);
     ::chmod(final_name.c_str(), DefaultFileMode());
     if (output.empty() || ::rename(final_name.c_str(), output.c_str()) != 0) {
       if (output.empty() || !CopyFileReplace(final_name, output)) {

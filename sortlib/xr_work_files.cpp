@@ -165,16 +165,6 @@ void RemoveLeftTempOutputs(const std::string& output) {
   if (!output.empty()) RemoveLeftBy(FolderOf(output), false, TempOutputPid);
 }
 
-bool SyncFile(const std::string& name) {
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = vb::SyncToDisk(fd);
-  const int err = errno;
-  ::close(fd);
-  errno = err;
-  return synced;
-}
-
 bool StartWriteBack(int fd, int64_t from, int64_t length, bool& offered) {
   if (!offered || length <= 0) return true;
   if (::sync_file_range(fd, from, length, SYNC_FILE_RANGE_WRITE) == 0) return true;

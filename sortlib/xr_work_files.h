@@ -42,10 +42,6 @@ unsigned DefaultFileMode();
 std::string TempOutputName(const std::string& output);
 // Removes the temporary outputs that ended processes left beside `output`.
 void RemoveLeftTempOutputs(const std::string& output);
-
-// Syncs the file `name` to the disk; false (errno set) only for a failure
-// that counts: a file system that offers no sync has nothing to flush.
-bool SyncFile(const std::string& name);
 // The output's bytes are handed to the disk a stretch of this size at a
 // time as they are written, so that the sync at the end finds few left.
 constexpr int64_t kWriteBackStretch = 8 << 20;
