@@ -145,53 +145,41 @@ LiveRecordIndex ScanLiveRecords(const BulletinRecordFile& file) {
   return index;
 }
 
-void CopyLiveRecords(BulletinRecordFile& dat, const std::string& folder, const std::string& stem) {
-  const std::string new_path = folder + stem + ".new";
-  BulletinRecordFile compacted;
+std::unique_ptr<vb::ScratchFile> CopyLiveRecords(BulletinRecordFile& dat, const std::string& folder,
+                                                 const std::string& stem) {
+  // The staff who may append to the store still may once it is replaced.
+  vb::ReplaceRules rules;
+  rules.mode = vb::ReplaceRules::Mode::kOldFile;
   try {
-    // An old ".new" left by an earlier run is emptied.
-    compacted.Open(new_path, dat.RecordLength(), vb::SharedFile::Access::kFromEmpty);
-  } catch (const vb::Error&) {
-    dat.Close();  // a ".new" that cannot be opened is left as it is
-    throw;
-  }
-  try {
+    auto compacted = std::make_unique<vb::ScratchFile>(folder + stem + ".dat", rules);
     const int n = dat.RecordCount();
-    int m = 0;
     for (int k = 1; k <= n; ++k) {
       const std::string record = dat.ReadRecordAt(k);
-      if (!IsDeadRecord(record)) compacted.WriteRecordAt(++m, record);
+      if (!IsDeadRecord(record)) compacted->Write(record);
     }
-    compacted.Sync();
-  } catch (const vb::Error&) {
-    compacted.Close();
     dat.Close();
-    vb::DiscardFile(new_path);
+    return compacted;
+  } catch (const vb::Error&) {
+    dat.Close();
     throw;
   }
-  compacted.Close();
-  dat.Close();
 }
 
-void ReplaceWithCompacted(const std::string& folder, const std::string& stem) {
-  // The ".new" keeps its fixed name, which the put-back at start-up looks
-  // for. A read-only store is not replaced (75), and the compacted one keeps
-  // the old store's mode and group, so the staff who may append still may. The task
-  // tools hold "ovtask.lck" from the copy through this rename.
+void ReplaceWithCompacted(vb::ScratchFile& compacted, const std::string& folder, const std::string& stem) {
+  // The task tools hold "ovtask.lck" from the copy through this rename.
   vb::ReplaceRules rules;
-  rules.temporary_name = stem + ".new";
   rules.refuse_read_only = true;
-  rules.mode = vb::ReplaceRules::Mode::kOldFile;
-  vb::PutInPlace(folder + stem + ".dat", rules);
+  vb::CheckReplaceable(folder + stem + ".dat", rules);
+  compacted.TakePlace();
 }
 
 void CompactRecordFile(BulletinRecordFile& dat, const std::string& folder, const std::string& stem) {
-  CopyLiveRecords(dat, folder, stem);
-  ReplaceWithCompacted(folder, stem);
+  ReplaceWithCompacted(*CopyLiveRecords(dat, folder, stem), folder, stem);
 }
 
 void RestoreCompactedStore(const std::string& folder, const std::string& stem) {
   vb::PutBackIfMissing(folder + stem + ".dat", stem + ".new");
+  vb::DiscardFile(folder + stem + ".new");
 }
 
 }  // namespace common

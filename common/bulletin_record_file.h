@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/replace_file.h"
 #include "platform/shared_file.h"
 
 namespace common {
@@ -95,19 +97,22 @@ class LiveRecordIndex {
 LiveRecordIndex ScanLiveRecords(const BulletinRecordFile& file);
 
 // Compaction of "<folder><stem>.dat", which is open as `dat`, in two halves:
-// CopyLiveRecords writes and syncs "<folder><stem>.new" with the live
-// records in their order and closes `dat`; on an error it closes both and
-// raises, leaving ".dat" untouched and deleting a ".new" it could open.
-// ReplaceWithCompacted then renames ".new" over ".dat" in one step, so the
-// store is never missing, giving it the old store's mode; a read-only ".dat"
-// is not replaced (75). `folder` ends with a separator.
-void CopyLiveRecords(BulletinRecordFile& dat, const std::string& folder, const std::string& stem);
-void ReplaceWithCompacted(const std::string& folder, const std::string& stem);
+// CopyLiveRecords writes the live records in their order into a new file
+// beside the store, under a name of its own, with the store's mode and
+// group, and closes `dat`; on an error it closes `dat` and raises, leaving
+// ".dat" untouched and no new file. ReplaceWithCompacted then syncs the new
+// file and renames it over ".dat" in one step, so the store is never
+// missing; a read-only ".dat" is not replaced (75). `folder` ends with a
+// separator.
+std::unique_ptr<vb::ScratchFile> CopyLiveRecords(BulletinRecordFile& dat, const std::string& folder,
+                                                 const std::string& stem);
+void ReplaceWithCompacted(vb::ScratchFile& compacted, const std::string& folder, const std::string& stem);
 // Both halves.
 void CompactRecordFile(BulletinRecordFile& dat, const std::string& folder, const std::string& stem);
 
-// At start-up: a ".dat" missing beside a non-empty ".new" (a compaction cut
-// short before its rename) is put back by renaming the ".new".
+// At start-up: a ".dat" missing beside a non-empty ".new" (left by an older
+// compaction cut short before its rename) is put back by renaming the
+// ".new"; any other ".new" is removed, a folder of that name aside.
 void RestoreCompactedStore(const std::string& folder, const std::string& stem);
 
 }  // namespace common

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/files.h"
 #include "platform/msgbox.h"
+#include "platform/replace_file.h"
 
 namespace common {
 
@@ -38,10 +38,13 @@ std::string ToolFolderOf(const std::string& program_folder, bool always_append) 
 
 void CheckFolderWriteAccess(const BulletinTool& tool, const std::string& tool_folder) {
   try {
-    // A read-only "test.tmp" is refused as Windows refuses it, whoever runs the tool.
-    if (vb::IsReadOnlyFile(tool_folder + "test.tmp")) vb::Raise(75, "test.tmp: read-only");
-    vb::LineWriter probe(tool_folder + "test.tmp");
-    probe.Close();
+    // A read-only "test.tmp" is refused as Windows refuses it, whoever runs
+    // the tool. Otherwise an empty file of a name of its own takes the name,
+    // so that nothing is written through what another account put there.
+    vb::ReplaceRules rules;
+    rules.refuse_read_only = true;
+    rules.mode = vb::ReplaceRules::Mode::kOldFile;
+    vb::ReplaceFile(tool_folder + "test.tmp", "", rules);
   } catch (const vb::Error& error) {
     StartupAccessHandler(tool, error);
   }

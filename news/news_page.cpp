@@ -1,20 +1,25 @@
 #include "news/news_page.h"
 
+#include <memory>
+
 #include "common/news_record.h"
 #include "common/printable_page.h"
 #include "platform/msgbox.h"
+#include "platform/replace_file.h"
 #include "platform/vb_error.h"
 
 namespace news {
 
 void CreateNewsPage(common::BulletinRecordFile& store, const std::string& tool_folder) {
+  std::unique_ptr<vb::ScratchFile> compacted;
   try {
-    common::CopyLiveRecords(store, tool_folder, "ovnews");
+    compacted = common::CopyLiveRecords(store, tool_folder, "ovnews");
   } catch (const vb::Error& error) {
     common::PageRunErrorRule::Stop(error.number());
   }
   common::PageRunErrorRule rule;
-  rule.Step([&] { common::ReplaceWithCompacted(tool_folder, "ovnews"); });
+  rule.Step([&] { common::ReplaceWithCompacted(*compacted, tool_folder, "ovnews"); });
+  compacted.reset();
   common::PageFile page(tool_folder + "ovnews.htm");
   rule.Step([&] { page.Open(); });
   // The run only reads the store: an account that may not write it (whose

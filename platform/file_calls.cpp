@@ -7,34 +7,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 
 #include "platform/temporary_names.h"
 
 namespace vb {
-
-namespace {
-
-// Takes the name `native` from a file that has other names too. The name is
-// moved aside first and then removed: a file whose count of names falls
-// while the name is being removed may still be found under it for a moment,
-// and another program emptying what it found there as a file of one name
-// would empty it under its other names. Where the file system cannot move
-// it aside, the name is removed at once.
-void TakeNameOff(const std::string& native) {
-  const std::filesystem::path path(native);
-  const std::string aside =
-      (path.parent_path() / TemporaryNamePrefix(path.filename().string(), ThisWriter())).string() + "linked";
-  const char* name = native.c_str();
-  if (::renameat2(AT_FDCWD, native.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
-    name = aside.c_str();
-  } else if (errno == ENOENT) {
-    return;  // another program took it
-  }
-  if (::unlink(name) != 0 && errno != ENOENT) RaiseErrno(errno, FileOp::OpenWrite, native);
-}
-
-}  // namespace
 
 int OpenRegular(const std::string& native, int flags, unsigned mode, struct stat* st) {
   const int fd = ::open(native.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, static_cast<mode_t>(mode));
@@ -62,31 +38,35 @@ int OpenNoFollow(const std::string& native, int flags, unsigned mode, struct sta
 }
 
 int OpenEmptied(const std::string& native, int flags, unsigned mode) {
-  // Another program may remove the name, or make it anew, while the file is
-  // looked at: a file is emptied only while it is this name's and no other's,
-  // else it is looked at again.
-  for (int round = 1; round <= 3; ++round) {
-    struct stat st {};
-    const int fd = OpenNoFollow(native, flags | O_CREAT, mode, &st);
-    struct stat named {};
-    const bool named_so = ::lstat(native.c_str(), &named) == 0 && named.st_ino == st.st_ino &&
-                          named.st_dev == st.st_dev;
-    if (named_so && st.st_nlink == 1) {
-      if (st.st_size == 0 || ::ftruncate(fd, 0) == 0) return fd;
-      const int err = errno;
-      ::close(fd);
-      RaiseErrno(err, FileOp::Write, native);
-    }
+  struct stat st {};
+  const int fd = OpenNoFollow(native, flags | O_CREAT, mode, &st);
+  struct stat named {};
+  if (st.st_nlink == 1 && ::lstat(native.c_str(), &named) == 0 && named.st_ino == st.st_ino &&
+      named.st_dev == st.st_dev) {
+    if (st.st_size == 0 || ::ftruncate(fd, 0) == 0) return fd;
+    const int err = errno;
     ::close(fd);
-    if (!named_so) continue;
-    TakeNameOff(native);
-    try {
-      return OpenNoFollow(native, flags | O_CREAT | O_EXCL, mode);
-    } catch (const Error& error) {
-      if (error.number() != 75) throw;  // 75: the name is taken again
-    }
+    RaiseErrno(err, FileOp::Write, native);
   }
-  Raise(75, native + ": changed by another program while it was opened");
+  // A file of other names too, or one the name no longer leads to, is left
+  // whole: a new file takes the name in one step.
+  ::close(fd);
+  std::string made;
+  const int anew = MakeTemporary(native, made);
+  if (anew < 0) RaiseErrno(errno, FileOp::OpenWrite, native);
+  if (::fchmod(anew, ModeLessUmask(mode)) != 0 || ::rename(made.c_str(), native.c_str()) != 0) {
+    const int err = errno;
+    ::close(anew);
+    ::unlink(made.c_str());
+    RaiseErrno(err, FileOp::OpenWrite, native);
+  }
+  return anew;
+}
+
+unsigned ModeLessUmask(unsigned mode) {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mode & ~static_cast<unsigned>(mask);
 }
 
 ssize_t CopyStep(int in, off_t* from, int out, size_t most, bool& in_kernel, std::span<char> buffer,
@@ -130,9 +110,7 @@ bool CopyRest(int in, int out, off_t size, bool& read_failed) {
 }
 
 bool IsReadOnly(const struct stat& st, const std::string& native) {
-  // A file removed since it was looked at is not read-only.
-  return S_ISREG(st.st_mode) &&
-         ((st.st_mode & 0222) == 0 || (::access(native.c_str(), W_OK) != 0 && errno != ENOENT));
+  return S_ISREG(st.st_mode) && ((st.st_mode & 0222) == 0 || ::access(native.c_str(), W_OK) != 0);
 }
 
 bool SyncToDisk(int fd) { return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP; }

@@ -36,12 +36,15 @@ int OpenNoFollow(const std::string& native, int flags, unsigned mode = 0666,
 
 // Opens the regular file `native` to write it from empty (`flags` O_WRONLY
 // or O_RDWR), never through a link in its place, as OpenNoFollow does with
-// O_CREAT | O_TRUNC, but empties no file that has another name too (a hard
-// link): that name is removed and a new file made in its place, so that the
-// file under the other names stays whole. A file of one name is emptied
-// through the descriptor and keeps its owner, mode and group. A name that
-// another program keeps changing meanwhile raises 75.
+// O_CREAT | O_TRUNC. A file of this name alone is emptied through the
+// descriptor and keeps its owner, mode and group; a file that has another
+// name too (a hard link), or that the name no longer leads to once opened,
+// is left whole, and a new file of `mode` less the umask takes the name in
+// one step (a rename), so that the name is never missing.
 int OpenEmptied(const std::string& native, int flags, unsigned mode = 0666);
+
+// `mode` less the process's umask: the mode a file made with it gets.
+unsigned ModeLessUmask(unsigned mode);
 
 // One step of a copy of at most `most` bytes from `in`, read at `*from`
 // (which moves past them) or, with `from` null, where `in` stands, to where

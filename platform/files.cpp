@@ -343,12 +343,6 @@ bool FolderExists(std::string_view path) {
   return StatOf(path, true, st, native) && S_ISDIR(st.st_mode);
 }
 
-bool IsReadOnlyFile(std::string_view path) {
-  struct stat st {};
-  std::string native;
-  return StatOf(path, false, st, native) && IsReadOnly(st, native);
-}
-
 std::int64_t FileLen(std::string_view path) {
   struct stat st {};
   std::string native;
@@ -458,6 +452,12 @@ LineWriter::LineWriter(std::string_view path, Mode mode) {
     NoteMade(native_, false);
     fd_ = fd;
   });
+}
+
+LineWriter::LineWriter(const ScratchFile& scratch) {
+  buffer_.swap(SpareBuffer());
+  buffer_.clear();
+  fd_ = scratch.Duplicate();
 }
 
 LineWriter::~LineWriter() {

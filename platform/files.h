@@ -14,6 +14,7 @@ struct stat;
 namespace vb {
 
 struct ReplaceRules;
+class ScratchFile;
 
 // One level; an existing folder raises 75, a missing parent 76.
 void MkDir(std::string_view path);
@@ -48,9 +49,6 @@ void CopyFolderContents(std::string_view from, std::string_view to, const Replac
 
 bool FileExists(std::string_view path);
 bool FolderExists(std::string_view path);
-// A regular file that may not be written: no one has write permission (the
-// Windows read-only attribute) or this user has none. Missing files are not.
-bool IsReadOnlyFile(std::string_view path);
 // Length in bytes; a missing file raises 53.
 std::int64_t FileLen(std::string_view path);
 
@@ -100,6 +98,8 @@ class LineWriter {
  public:
   enum Mode { Output, Append };
   LineWriter(std::string_view path, Mode mode = Output);
+  // Writes into `scratch`, which takes its place later.
+  explicit LineWriter(const ScratchFile& scratch);
   ~LineWriter();
   LineWriter(const LineWriter&) = delete;
   LineWriter& operator=(const LineWriter&) = delete;

@@ -3,18 +3,15 @@
 // and the folder synced, so the target is always the old file or the new one.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace vb {
 
-// What a caller does with what stands at the target, and how the new file is
-// named and made. Paths are in Windows or native form.
+// What a caller does with what stands at the target, and the mode the new
+// file is given. Paths are in Windows or native form.
 struct ReplaceRules {
-  // The temporary file's name in the target's folder; empty for a name that
-  // tells this program, computer and process (temporary_names.h), before
-  // which the stale leftovers of this program for the target are removed.
-  std::string temporary_name;
   // Anything but a regular file in the target's place (a link, a folder) is
   // refused with `refusal_number`; otherwise a link there is itself replaced.
   bool refuse_other_than_file = false;
@@ -40,6 +37,36 @@ struct ReplaceRules {
   } mode = Mode::kOrdinary;
 };
 
+// The new file of a replacement while it is written: made empty beside the
+// target under a name of this process's own (temporary_names.h), with the
+// mode and group the rules give, and removed unless it takes the target's
+// place. Nothing is ever written through another name.
+class ScratchFile {
+ public:
+  // Tests the target (Windows or native form) against the rules, then makes
+  // the file; `program`: a program is copied, which stays runnable.
+  ScratchFile(std::string_view target, const ReplaceRules& rules, bool program = false);
+  ~ScratchFile();
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+
+  // A descriptor of the file for another writer, which closes it.
+  int Duplicate() const;
+  void Write(std::string_view bytes);
+  // Copies the rest of the open file `in`, of size `size`, from `source`.
+  void CopyFrom(int in, long long size, const std::filesystem::path& source);
+  // Syncs and closes the file and renames it over the target in one step.
+  void TakePlace();
+
+ private:
+  [[noreturn]] void Fail(int err) const;
+
+  std::filesystem::path target_;
+  std::string path_;
+  int fd_ = -1;
+  bool placed_ = false;
+};
+
 // Tests the target against the rules without writing anything: what they
 // refuse raises `rules.refusal_number`.
 void CheckReplaceable(std::string_view target, const ReplaceRules& rules);
@@ -54,22 +81,14 @@ void ReplaceFile(std::string_view target, std::string_view contents, const Repla
 // anything else but a regular file: 75).
 void ReplaceWithCopy(std::string_view source, std::string_view target, const ReplaceRules& rules);
 
-// The last steps alone, for a caller that has written the temporary file
-// `rules.temporary_name` itself: the rules are tested, the file gets its mode
-// (where this user may give it), is synced with it (a failed sync raises its
-// error), and is renamed over the target; with Mode::kOldFile it also gets the old file's
-// group where this user belongs to it. When anything before the rename fails,
-// the file stays.
-void PutInPlace(std::string_view target, const ReplaceRules& rules);
-
 // Removes the file `target` and syncs its folder, so that the removal lasts;
 // a missing file is no error. A failed removal raises its error, and so does
 // a failed sync of the folder.
 void RemoveFile(std::string_view target);
 
-// Renames the temporary file `temporary_name` to the target when no target
-// is there and the temporary file is a regular file that is not empty: the
-// put-back of a replacement whose rename never came.
+// Renames the file `temporary_name` of the target's folder to the target
+// when no target is there and that file is a regular file that is not
+// empty: the put-back of a replacement whose rename never came.
 void PutBackIfMissing(std::string_view target, const std::string& temporary_name);
 
 }  // namespace vb

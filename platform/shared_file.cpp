@@ -17,8 +17,7 @@ SharedFile::~SharedFile() { Close(); }
 void SharedFile::Open(std::string_view path, Access access) {
   Close();
   native_ = Resolve(path).string();
-  fd_ = access == Access::kFromEmpty ? OpenEmptied(native_, O_RDWR)
-                                     : OpenNoFollow(native_, (access == Access::kRead ? O_RDONLY : O_RDWR) | O_CREAT);
+  fd_ = OpenNoFollow(native_, (access == Access::kRead ? O_RDONLY : O_RDWR) | O_CREAT);
 }
 
 void SharedFile::Close() {

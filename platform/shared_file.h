@@ -11,10 +11,8 @@ namespace vb {
 
 class SharedFile {
  public:
-  // Reading and writing, or reading alone for a run that only reads, or
-  // reading and writing from empty (an existing file is emptied, or made
-  // anew where it has other names too: see OpenEmptied).
-  enum class Access { kReadWrite, kRead, kFromEmpty };
+  // Reading and writing, or reading alone for a run that only reads.
+  enum class Access { kReadWrite, kRead };
 
   SharedFile() = default;
   ~SharedFile();

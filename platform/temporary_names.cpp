@@ -1,6 +1,8 @@
 #include "platform/temporary_names.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,6 +85,13 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::stri
     if (!writer || ::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     if (IsStale(*writer, self.host, st) && ::unlink(it->path().c_str()) == 0) NoteRemoved(it->path().string());
   }
+}
+
+int MakeTemporary(const std::filesystem::path& target, std::string& path) {
+  const std::string file_name = target.filename().string();
+  RemoveStaleTemporaries(target.parent_path(), file_name);
+  path = (target.parent_path() / TemporaryNamePrefix(file_name, ThisWriter())).string() + "XXXXXX";
+  return ::mkostemp(path.data(), O_CLOEXEC);
 }
 
 }  // namespace vb

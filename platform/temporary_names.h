@@ -27,4 +27,10 @@ std::string TemporaryNamePrefix(const std::string& file_name, const TemporaryWri
 // Regular files only; a link is not followed. Fails quietly.
 void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& file_name);
 
+// Makes a new, empty file of mode 0600 for the native `target` beside it,
+// under a name of this process's own that no other file had, once the stale
+// ones are removed; `path` gets its name. The open descriptor (closed on
+// exec), or -1 with errno set.
+int MakeTemporary(const std::filesystem::path& target, std::string& path);
+
 }  // namespace vb

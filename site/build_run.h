@@ -2,7 +2,10 @@
 // state, the user's choices, the progress window and the open student list.
 #pragma once
 
+#include <memory>
+
 #include "platform/files.h"
+#include "platform/replace_file.h"
 #include "platform/vb_error.h"
 #include "site/build_context.h"
 #include "site/build_settings.h"
@@ -15,6 +18,7 @@ struct BuildRun {
   const BuildSettings& settings;
   ProgressWindow& progress;
   vb::LineWriter* student_list = nullptr;  // ovshrtct.srt while the levels are built
+  std::unique_ptr<vb::ScratchFile> year_page = nullptr;  // the Year Pages page until the build is whole
 };
 
 // Runs one statement of the build: error 75 (an existing folder, or any other

@@ -39,6 +39,10 @@ void SitePageFrame(BuildRun& run, std::string_view file_name, const FrameSlots& 
                    const FrameMiddle& middle) {
   run.ctx.PageCount += 1;
   vb::LineWriter out(file_name);
+  WriteSitePage(run, out, slots, middle);
+}
+
+void WriteSitePage(BuildRun& run, vb::LineWriter& out, const FrameSlots& slots, const FrameMiddle& middle) {
   PageFrameWriter frame(out, LookOf(run));
 
   std::vector<NavButton> buttons;

@@ -43,5 +43,7 @@ using FrameMiddle = std::function<void(PageFrameWriter&)>;
 // row and the closing lines.
 void SitePageFrame(BuildRun& run, std::string_view file_name, const FrameSlots& slots,
                    const FrameMiddle& middle);
+// The same page into `out`, which it closes, without counting it.
+void WriteSitePage(BuildRun& run, vb::LineWriter& out, const FrameSlots& slots, const FrameMiddle& middle);
 
 }  // namespace site

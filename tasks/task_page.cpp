@@ -1,11 +1,13 @@
 #include "tasks/task_page.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "common/page_file.h"
 #include "common/printable_page.h"
 #include "platform/msgbox.h"
+#include "platform/replace_file.h"
 #include "platform/vb_error.h"
 #include "tasks/task_record.h"
 #include "tasks/task_store.h"
@@ -95,14 +97,15 @@ void UpdateTaskPage(const std::string& tool_folder, common::BulletinRecordFile& 
   {
     // No request may be appended between the copy and the rename.
     std::optional<StoreLock> lock;
+    std::unique_ptr<vb::ScratchFile> compacted;
     try {
       lock.emplace(tool_folder);
-      common::CopyLiveRecords(store, tool_folder, kTaskStoreStem);
+      compacted = common::CopyLiveRecords(store, tool_folder, kTaskStoreStem);
     } catch (const vb::Error& error) {
       store.Close();
       PageRunErrorRule::Stop(error.number());
     }
-    rule.Step([&] { common::ReplaceWithCompacted(tool_folder, kTaskStoreStem); });
+    rule.Step([&] { common::ReplaceWithCompacted(*compacted, tool_folder, kTaskStoreStem); });
   }
   WritePage(tool_folder, rule);
 }

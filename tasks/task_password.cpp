@@ -45,9 +45,9 @@ bool PasswordMatches(std::string_view stored, std::string_view typed) {
 }
 
 void WriteTaskPassword(const std::string& tool_folder, std::string_view password) {
-  // Through a temporary file of a name no one else uses; the fixed
-  // "ovtaskpw.tmp" of earlier versions is removed where it can be. A link,
-  // or a read-only file, in the password file's place is replaced. The saved
+  // Through a new file of a name of its own; an "ovtaskpw.tmp" left beside
+  // it is removed where it can be. A link, or a read-only file, in the
+  // password file's place is replaced. The saved
   // file is the saver's alone, but for one that replaces a file of the
   // saver's own: it keeps the group the school gave that file (managers who
   // may read it), never a read for everyone.

@@ -1,5 +1,7 @@
 // The Year Pages page of the year being built, with the year's master folder
 // and one folder for every ticked year level.
+#include <memory>
+
 #include "builder/core/tables.h"
 #include "builder/pages/page_writers.h"
 #include "platform/files.h"
@@ -8,8 +10,16 @@
 
 namespace builder {
 
+namespace {
+
+std::string YearFolder(const site::BuildRun& run) {
+  return run.ctx.TargetDrive + "\\orvane\\" + run.settings.SiteYear();
+}
+
+}  // namespace
+
 void YearIndexPage(site::BuildRun& run) {
-  const std::string year_folder = run.ctx.TargetDrive + "\\orvane\\" + run.settings.SiteYear();
+  const std::string year_folder = YearFolder(run);
   site::FrameSlots slots;
   slots.title = "Year Pages";
   slots.depth = 1;
@@ -18,7 +28,10 @@ void YearIndexPage(site::BuildRun& run) {
   slots.centred_column = true;
   slots.spaced_bottom = true;
 
-  site::SitePageFrame(run, kUnfinishedYearPages, slots, [&](site::PageFrameWriter& page) {
+  run.ctx.PageCount += 1;
+  run.year_page = std::make_unique<vb::ScratchFile>(year_folder + "\\index.htm", vb::ReplaceRules{});
+  vb::LineWriter out(*run.year_page);
+  site::WriteSitePage(run, out, slots, [&](site::PageFrameWriter& page) {
     const std::string font = page.look().font_face;
     page.Line(16, "<p align=\"center\"><font face=\"" + font + "\">Click on a Year to see the");
     page.Line(16, "Class Pages for " + run.settings.SiteYear() + "</font>");
@@ -50,11 +63,14 @@ void PublishYearPages(site::BuildRun& run) {
   // Anything but a file in the page's place (a folder) stops the build as a
   // page that is already there.
   vb::ReplaceRules rules;
-  rules.temporary_name = kUnfinishedYearPages;
   rules.refuse_other_than_file = true;
   rules.replace_link = true;
   rules.refusal_number = 58;
-  vb::PutInPlace(run.ctx.TargetDrive + "\\orvane\\" + run.settings.SiteYear() + "\\index.htm", rules);
+  const std::string page = YearFolder(run) + "\\index.htm";
+  if (!run.year_page) vb::Raise(53, page + ": the unfinished page is missing");
+  vb::CheckReplaceable(page, rules);
+  run.year_page->TakePlace();
+  run.year_page.reset();
 }
 
 }  // namespace builder

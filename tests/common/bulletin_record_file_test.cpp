@@ -156,12 +156,11 @@ TEST_F(RecordFileTest, CompactionKeepsTheLiveRecordsInOrder) {
   };
   for (const Case& c : cases) {
     WriteFile(Dat(), c.before);
-    WriteFile(New(), "left by an earlier run");
     file_.Open(Folder() + "ovnews.dat", L);
     common::CompactRecordFile(file_, Folder(), "ovnews");
     EXPECT_FALSE(file_.IsOpen());
     EXPECT_EQ(ReadFile(Dat()), c.after);
-    EXPECT_FALSE(fs::exists(New()));
+    EXPECT_EQ(testing_support::ScratchFilesOf(drives_.drive('D'), "ovnews.dat"), 0);
   }
 }
 
@@ -222,12 +221,9 @@ TEST_F(RecordFileTest, CompactionThatFailsLeavesTheStore) {
     const char* what;
     std::function<void()> prepare;
     int error;
-    bool new_left;  // the ".new" (or what stands in its place) is still there
   } cases[] = {
-      {"a folder named .new", [&] { fs::create_directory(New()); }, 70, true},
-      {"a link named .new", [&] { fs::create_symlink(target, New()); }, 70, true},
-      {"a read-only store", [&] { fs::permissions(Dat(), fs::perms::owner_read); }, 75, true},
-      {"a store that was closed", [&] { file_.Close(); }, 52, false},
+      {"a read-only store", [&] { fs::permissions(Dat(), fs::perms::owner_read); }, 75},
+      {"a store that was closed", [&] { file_.Close(); }, 52},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -238,9 +234,8 @@ TEST_F(RecordFileTest, CompactionThatFailsLeavesTheStore) {
     EXPECT_EQ(ErrorOf([&] { common::CompactRecordFile(file_, Folder(), "ovnews"); }), c.error);
     EXPECT_EQ(ReadFile(Dat()), store);
     EXPECT_EQ(ReadFile(target), "not the tool's");
-    EXPECT_EQ(fs::exists(fs::symlink_status(New())), c.new_left);
+    EXPECT_EQ(testing_support::ScratchFilesOf(drives_.drive('D'), "ovnews.dat"), 0);
     fs::permissions(Dat(), fs::perms::owner_read | fs::perms::owner_write);
-    fs::remove_all(New());
   }
 }
 
@@ -267,6 +262,7 @@ TEST_F(RecordFileTest, StartUpPutsBackACompactedStoreWhoseRenameNeverCame) {
     WriteFile(New(), c.new_bytes);
     common::RestoreCompactedStore(Folder(), "ovnews");
     EXPECT_EQ(ReadFile(Dat()), c.dat_after);
+    EXPECT_FALSE(fs::exists(New()));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "common/bulletin_startup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -79,27 +80,44 @@ TEST(BulletinStartup, WriteTestEmptiesTestTmpAndRefusesWhatIsNoFile) {
   const fs::path folder = drives.drive('D') / "news";
   const std::string tool_folder = folder.string() + "/";
   WriteFile(folder / "test.tmp", "old");
+  fs::permissions(folder / "test.tmp", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   {
     ScriptedMessages messages;
     common::CheckFolderWriteAccess(common::kNewsTool, tool_folder);
     EXPECT_TRUE(messages.shown().empty());
-    EXPECT_TRUE(fs::exists(folder / "test.tmp"));
     EXPECT_EQ(ReadFile(folder / "test.tmp"), "");
+    EXPECT_EQ(fs::status(folder / "test.tmp").permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   }
+  // A link or a FIFO takes no write: a new file takes its place.
   const fs::path target = drives.drive('D') / "target";
-  for (auto place : {+[](const fs::path& p, const fs::path&) { fs::create_directory(p); },
-                     +[](const fs::path& p, const fs::path& t) { fs::create_symlink(t, p); },
-                     +[](const fs::path& p, const fs::path&) {
-                       WriteFile(p, "read-only");
-                       fs::permissions(p, fs::perms::owner_read);
-                     }}) {
+  const struct {
+    void (*place)(const fs::path& p, const fs::path& target);
+    bool refused;
+  } cases[] = {
+      {+[](const fs::path& p, const fs::path&) { fs::create_directory(p); }, true},
+      {+[](const fs::path& p, const fs::path& t) { fs::create_symlink(t, p); }, false},
+      {+[](const fs::path& p, const fs::path&) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }, false},
+      {+[](const fs::path& p, const fs::path&) {
+         WriteFile(p, "read-only");
+         fs::permissions(p, fs::perms::owner_read);
+       },
+       true},
+  };
+  for (const auto& c : cases) {
     fs::remove_all(folder / "test.tmp");
     WriteFile(target, "not the tool's");
-    place(folder / "test.tmp", target);
+    c.place(folder / "test.tmp", target);
     ScriptedMessages messages;
-    EXPECT_THROW(common::CheckFolderWriteAccess(common::kNewsTool, tool_folder), vb::EndProgram);
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, common::kNewsTool.access_message);
+    if (c.refused) {
+      EXPECT_THROW(common::CheckFolderWriteAccess(common::kNewsTool, tool_folder), vb::EndProgram);
+      ASSERT_EQ(messages.shown().size(), 1u);
+      EXPECT_EQ(messages.shown()[0].text, common::kNewsTool.access_message);
+    } else {
+      common::CheckFolderWriteAccess(common::kNewsTool, tool_folder);
+      EXPECT_TRUE(messages.shown().empty());
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "test.tmp")));
+    }
     EXPECT_EQ(ReadFile(target), "not the tool's");
+    EXPECT_EQ(testing_support::ScratchFilesOf(folder, "test.tmp"), 0);
   }
 }

@@ -106,13 +106,14 @@ TEST(BuildFilesTest, YearPageThatCannotTakeItsPlaceLeavesTheYearUnfinished) {
       const fs::path year = build.Site() / "2026";
       fs::create_directories(c.folder_in_place ? year / "index.htm" : year);
       FileCallLog log;
-      log.FailSyncOf(testing_support::LoggedPath((year / "index.new").string()), EIO);
+      log.FailSyncOf((year / "index.htm.*").string(), EIO);
       try {
         build.Install();
       } catch (const vb::EndProgram&) {
       }
       EXPECT_EQ(build.Titles(), std::vector<std::string>{c.told}) << c.name;
-      EXPECT_TRUE(fs::is_regular_file(year / "index.new") && !fs::is_regular_file(year / "index.htm")) << c.name;
+      EXPECT_FALSE(fs::is_regular_file(year / "index.htm")) << c.name;
+      EXPECT_EQ(testing_support::ScratchFilesOf(year, "index.htm"), 0) << c.name;
       continue;
     }
     testing_support::TempDrives drives("D");
@@ -127,9 +128,8 @@ TEST(BuildFilesTest, YearPageThatCannotTakeItsPlaceLeavesTheYearUnfinished) {
     builder::PlainBuildRun build;
     builder::YearIndexPage(build.run);
     FileCallLog log;
-    if (!c.folder_in_place) log.FailSyncOf(testing_support::LoggedPath((year / "index.new").string()), EIO);
+    if (!c.folder_in_place) log.FailSyncOf((year / "index.htm.*").string(), EIO);
     EXPECT_EQ(ErrorOf([&] { builder::PublishYearPages(build.run); }), c.error) << c.name;
-    EXPECT_TRUE(fs::is_regular_file(year / "index.new")) << c.name;
     if (!c.folder_in_place) {
       EXPECT_EQ(testing_support::ReadFile(year / "index.htm"), "") << c.name;
     }

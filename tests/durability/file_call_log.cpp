@@ -81,6 +81,10 @@ int PlantedSyncError(const std::string& path) {
   Recording& recording = TheRecording();
   std::lock_guard<std::mutex> lock(recording.mutex);
   auto planted = recording.failing_syncs.find(path);
+  for (auto it = recording.failing_syncs.begin(); planted == recording.failing_syncs.end() && it != planted; ++it) {
+    const std::string& key = it->first;
+    if (key.ends_with('*') && path.starts_with(std::string_view(key).substr(0, key.size() - 1))) planted = it;
+  }
   if (planted == recording.failing_syncs.end()) planted = recording.failing_syncs.find("");
   if (!recording.on || planted == recording.failing_syncs.end()) return 0;
   const int error = planted->second.first;

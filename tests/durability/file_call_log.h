@@ -30,6 +30,7 @@ class FileCallLog {
   std::vector<FileCall> Calls() const;
   // From now on every sync of the file or folder `path` fails with `error`
   // (after the real sync, so nothing is lost); with `once`, only the next.
+  // A `path` that ends in "*" stands for every path it begins.
   void FailSyncOf(const std::string& path, int error, bool once = false);
   // The same for every file and folder.
   void FailEverySync(int error);

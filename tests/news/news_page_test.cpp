@@ -12,6 +12,7 @@
 #include "tests/news/news_fixture.h"
 #include "tests/support/no_file_override.h"
 #include "tests/support/page_text.h"
+#include "tests/support/temp_drives.h"
 
 namespace fs = std::filesystem;
 using news_test::kToolFolder;
@@ -59,7 +60,7 @@ TEST(NewsPage, ListsTheApprovedItemsNewestFirstFromTheCompactedStore) {
     std::string store;
     std::string store_after;
     std::vector<std::string> listed;
-    bool read_only = false;  // the store is not replaced, its compacted copy stays
+    bool read_only = false;  // the store is not replaced, its compacted copy given up
   } cases[] = {
       {Records("10D1", "ABCD"), "1A 0B 1D", {"D", "A"}},
       {Records("0DD", "ABC"), "0A", {}},
@@ -74,7 +75,7 @@ TEST(NewsPage, ListsTheApprovedItemsNewestFirstFromTheCompactedStore) {
     EXPECT_EQ(site.messages.shown()[0].title, "Success");
     EXPECT_EQ(site.messages.shown()[0].style, vb::vbInformation);
     EXPECT_EQ(NewsSite::Summary(site.Store()), c.store_after);
-    EXPECT_EQ(fs::exists(site.Tool("ovnews.new")), c.read_only);
+    EXPECT_EQ(testing_support::ScratchFilesOf(site.Tool(""), "ovnews.dat"), 0);
 
     const std::string page = ReadFile(site.Tool("ovnews.htm"));
     const std::vector<std::string> lines = CrLfLines(page);

@@ -271,16 +271,6 @@ TEST(Files, AFifoOrADeviceInPlaceOfAFileIsRefusedAtOnce) {
     int fifo_error;
     int device_link_error;
   };
-  auto replace_through = [](const char* temporary) {
-    vb::ReplaceRules rules;
-    rules.temporary_name = temporary;
-    vb::ReplaceFile("D:\\settings.ini", "x", rules);
-  };
-  auto put_in_place = [] {
-    vb::ReplaceRules rules;
-    rules.temporary_name = "put.tmp";
-    vb::PutInPlace("D:\\put.dat", rules);
-  };
   const Case cases[] = {
       {"lines read", "read.txt", [] { vb::LineReader r("D:\\read.txt"); }, 75, 75},
       {"bytes read", "read.txt", [] { vb::ReadFileBytes("D:\\read.txt"); }, 75, 75},
@@ -294,9 +284,8 @@ TEST(Files, AFifoOrADeviceInPlaceOfAFileIsRefusedAtOnce) {
       {"file made sure of", "out.txt", [] { vb::EnsureFile("D:\\out.txt"); }, 70, 70},
       {"shared store", "out.txt", [] { vb::SharedFile().Open("D:\\out.txt"); }, 70, 70},
       {"lock file", "out.txt", [] { vb::FileLock lock("D:\\out.txt"); }, 70, 70},
-      {"named temporary", "settings.tmp", [&] { replace_through("settings.tmp"); }, 70, 70},
-      // A link written aside is not followed: it takes the target's place.
-      {"temporary put in place", "put.tmp", put_in_place, 70, 0},
+      // A file replaced whole takes the place of either, never opening it.
+      {"file replaced", "out.txt", [] { vb::ReplaceFile("D:\\out.txt", "", {}); }, 0, 0},
   };
   ::alarm(10);
   for (const Case& c : cases) {

@@ -50,4 +50,12 @@ std::string ReadFile(const fs::path& file) {
   return s.str();
 }
 
+int ScratchFilesOf(const fs::path& folder, const std::string& file_name) {
+  int found = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    found += entry.path().filename().string().starts_with(file_name + ".") ? 1 : 0;
+  }
+  return found;
+}
+
 }  // namespace testing_support

@@ -28,5 +28,8 @@ class TempDrives {
 void WriteFile(const std::filesystem::path& file, const std::string& bytes);
 // Reads a native file's bytes ("" when missing).
 std::string ReadFile(const std::filesystem::path& file);
+// How many files in `folder` are named "<file_name>." and more: the new
+// files of its replacements, which none should leave.
+int ScratchFilesOf(const std::filesystem::path& folder, const std::string& file_name);
 
 }  // namespace testing_support

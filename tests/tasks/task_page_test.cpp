@@ -72,7 +72,7 @@ TEST(TaskPage, ListsTheOpenTasksOldestFirst) {
     EXPECT_EQ(box.style, vb::vbInformation);
     EXPECT_EQ(tools.Read("ovtask.htm"), golden);
     EXPECT_EQ(tools.Read("ovtask.dat"), caller.store_after);
-    EXPECT_FALSE(fs::exists(tools.file("ovtask.new")));
+    EXPECT_EQ(testing_support::ScratchFilesOf(tools.file(""), "ovtask.dat"), 0);
   }
 }
 
@@ -86,13 +86,13 @@ TEST(TaskPage, FailedRunsSayWhyAndKeepTheStore) {
     EXPECT_TRUE(fs::is_directory(tools.file("ovtask.htm")));
   }
   // A read-only store is not replaced: the page is made from it as it is,
-  // and the compacted copy stays beside it.
+  // and the compacted copy is given up.
   {
     tasks_test::TaskFolder tools;
     tools.Write("ovtask.dat", kStore);
     EXPECT_EQ(Publish([&] { UpdateOnAStoreMadeReadOnly(tools.folder()); }).text, kSuccess);
     EXPECT_EQ(tools.Read("ovtask.dat"), kStore);
-    EXPECT_EQ(tools.Read("ovtask.new"), kOpen1 + kComplete2 + kOpen4);
+    EXPECT_EQ(testing_support::ScratchFilesOf(tools.file(""), "ovtask.dat"), 0);
     EXPECT_NE(tools.Read("ovtask.htm").find("No</b> sound"), std::string::npos);
   }
 }
@@ -106,6 +106,6 @@ TEST(TaskPage, AFullDiskDuringTheCompactionKeepsTheStore) {
   disk.FillLeaving(2048);
   EXPECT_EQ(Publish([&] { UpdateFromTheManager(folder); }).text, "Error Code: 61 detected during refresh.");
   EXPECT_EQ(testing_support::ReadFile(disk.folder() / "ovtask.dat"), kStore);
-  EXPECT_FALSE(fs::exists(disk.folder() / "ovtask.new"));
+  EXPECT_EQ(testing_support::ScratchFilesOf(disk.folder(), "ovtask.dat"), 0);
   EXPECT_FALSE(fs::exists(disk.folder() / "ovtask.htm"));
 }

@@ -153,7 +153,7 @@ TEST(SubmitterStartUp, AFileThatIsNoFileEndsItWithItsMessage) {
   const struct {
     std::string name;
     bool fifo;
-  } cases[] = {{"sites.txt", true}, {"category.txt", false}, {"test.tmp", true}};
+  } cases[] = {{"sites.txt", true}, {"category.txt", false}};
   ::alarm(10);  // a start that waits ends the test program
   for (const auto& c : cases) {
     tasks_test::TaskFolder tools;

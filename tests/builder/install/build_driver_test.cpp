@@ -288,7 +288,7 @@ TEST_F(InstallTest, TooManyStudentsEndsTheProgramAndTheYearCanBeBuiltAgain) {
   Install();
   EXPECT_EQ(Titles(), (std::vector<std::string>{"Orvane Results"}));
   EXPECT_NE(SiteFile("2026/index.htm").find("presch/index.htm"), std::string::npos);
-  EXPECT_FALSE(fs::exists(Site() / "2026" / builder::kUnfinishedYearPages));
+  EXPECT_EQ(testing_support::ScratchFilesOf(Site() / "2026", "index.htm"), 0);
   EXPECT_EQ(testing_support::CrLfLines(SiteFile("ovshrtct.dat")).size(), 501u) << "500 and the master";
 }
 
@@ -474,7 +474,7 @@ TEST_F(InstallTest, StoppedBuildLeavesTheYearUnfinishedAndTheNextBuildFinishesIt
         }
       }
     }
-    EXPECT_FALSE(fs::exists(Site() / "2026" / builder::kUnfinishedYearPages));
+    EXPECT_EQ(testing_support::ScratchFilesOf(Site() / "2026", "index.htm"), 0);
     EXPECT_TRUE(published_at.empty()) << published_at.front();
   }
   vb::SetMessageBoxHandler(scripted);
