@@ -4,6 +4,7 @@
 // every record saved in place is synced; no store is emptied through a
 // name that another account planted.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "common/news_record.h"
 #include "news/news_editor.h"
 #include "news/news_page.h"
+#include "platform/temporary_names.h"
 #include "platform/text.h"
 #include "platform/vb_error.h"
 #include "tasks/task_browser.h"
@@ -295,12 +297,14 @@ TEST(BulletinStores, RecordsSavedInPlaceAreSynced) {
   }
 }
 
-// A hard link to the store, planted under a name that a tool writes, leaves
-// the store as it was; another manager's leftover "ovtaskpw.tmp" (here one
-// this account may not write) stops no save and is removed, and one that
-// cannot be removed (a folder) is left alone.
+// A hard link to the store, a symbolic link to it or a FIFO, planted under a
+// name that a tool writes, leaves the store as it was, and the tool starts
+// and publishes; another manager's leftover "ovtaskpw.tmp" (here one this
+// account may not write) stops no save and is removed, and one that cannot
+// be removed (a folder) is left alone; the new file of a killed replacement
+// is swept by the next.
 TEST(BulletinStores, NoStoreIsEmptiedThroughANamePlantedBesideIt) {
-  enum Planted { kLink, kLeftover, kFolder };
+  enum Planted { kLink, kLeftover, kFolder, kSymlink, kFifo, kKilled };
   // A tool's step in its folder, with the store open as the tool holds it.
   using Tool = std::function<void(const std::string& folder, common::BulletinRecordFile& store)>;
   const Tool write_test = [](const std::string& folder, common::BulletinRecordFile&) {
@@ -309,6 +313,16 @@ TEST(BulletinStores, NoStoreIsEmptiedThroughANamePlantedBesideIt) {
   const Tool save_password = [](const std::string& folder, common::BulletinRecordFile&) {
     tasks::WriteTaskPassword(folder, "pw");
   };
+  const Tool start_and_publish_tasks = [](const std::string& folder, common::BulletinRecordFile& store) {
+    common::RestoreCompactedStore(folder, "ovtask");
+    tasks::UpdateTaskPage(folder, store);
+  };
+  const Tool start_and_publish_news = [](const std::string& folder, common::BulletinRecordFile& store) {
+    common::RestoreCompactedStore(folder, "ovnews");
+    news::CreateNewsPage(store, folder);
+  };
+  vb::TemporaryWriter killed = vb::ThisWriter();
+  killed.pid = 99999999;  // above any process number the kernel gives
   const struct {
     const char* name;
     Planted planted;
@@ -317,10 +331,14 @@ TEST(BulletinStores, NoStoreIsEmptiedThroughANamePlantedBesideIt) {
     const char* box;  // the title of the tool's last box, "" for none
   } cases[] = {
       {"test.tmp", kLink, "ovtask.dat", write_test, ""},
-      {"ovtask.new", kLink, "ovtask.dat", tasks::UpdateTaskPage, "Success"},
-      {"ovnews.new", kLink, "ovnews.dat",
-       [](const std::string& folder, common::BulletinRecordFile& store) { news::CreateNewsPage(store, folder); },
-       "Success"},
+      {"test.tmp", kSymlink, "ovtask.dat", write_test, ""},
+      {"test.tmp", kFifo, "ovtask.dat", write_test, ""},
+      {"ovtask.new", kLink, "ovtask.dat", start_and_publish_tasks, "Success"},
+      {"ovtask.new", kFifo, "ovtask.dat", start_and_publish_tasks, "Success"},
+      {"ovnews.new", kLink, "ovnews.dat", start_and_publish_news, "Success"},
+      {"ovnews.new", kSymlink, "ovnews.dat", start_and_publish_news, "Success"},
+      {"ovtask.dat", kKilled, "ovtask.dat", start_and_publish_tasks, "Success"},
+      {"test.tmp", kKilled, "ovtask.dat", write_test, ""},
       {"ovtaskpw.tmp", kLink, "ovtask.dat", save_password, ""},
       {"ovtaskpw.tmp", kLeftover, "ovtask.dat", save_password, ""},
       {"ovtaskpw.tmp", kFolder, "ovtask.dat", save_password, ""},
@@ -331,7 +349,12 @@ TEST(BulletinStores, NoStoreIsEmptiedThroughANamePlantedBesideIt) {
     const bool news = std::string(c.store) == "ovnews.dat";
     const std::string store = news ? Records("10", "AB") : tasks_test::StoreOfStatuses("01");
     tools.Write(c.store, store);
-    if (c.planted == kLink) fs::create_hard_link(tools.file(c.store), tools.file(c.name));
+    const fs::path planted =
+        tools.file(c.planted == kKilled ? vb::TemporaryNamePrefix(c.name, killed) + "Ab12Cd" : c.name);
+    if (c.planted == kLink) fs::create_hard_link(tools.file(c.store), planted);
+    if (c.planted == kSymlink) fs::create_symlink(tools.file(c.store), planted);
+    if (c.planted == kFifo) ::mkfifo(planted.c_str(), 0666);
+    if (c.planted == kKilled) tools.Write(planted.filename(), "half a copy");
     if (c.planted == kLeftover) tools.Write(c.name, "half a password");
     if (c.planted == kLeftover) fs::permissions(tools.file(c.name), fs::perms::owner_read);
     if (c.planted == kFolder) fs::create_directories(tools.file(c.name) / "x");
@@ -348,6 +371,9 @@ TEST(BulletinStores, NoStoreIsEmptiedThroughANamePlantedBesideIt) {
     if (std::string(c.name) == "ovtaskpw.tmp") {
       EXPECT_EQ(tools.Read("ovtaskpw.dat"), tasks::PasswordFileImage("pw"));
       EXPECT_EQ(fs::exists(tools.file(c.name)), c.planted == kFolder);
+    }
+    if (c.planted == kKilled) {
+      EXPECT_FALSE(fs::exists(planted));
     }
   }
 }
