@@ -80,13 +80,14 @@ TEST(BulletinStartup, WriteTestEmptiesTestTmpAndRefusesWhatIsNoFile) {
   const fs::path folder = drives.drive('D') / "news";
   const std::string tool_folder = folder.string() + "/";
   WriteFile(folder / "test.tmp", "old");
-  fs::permissions(folder / "test.tmp", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const fs::perms kept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(folder / "test.tmp", kept);
   {
     ScriptedMessages messages;
     common::CheckFolderWriteAccess(common::kNewsTool, tool_folder);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(ReadFile(folder / "test.tmp"), "");
-    EXPECT_EQ(fs::status(folder / "test.tmp").permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(folder / "test.tmp").permissions(), kept);
   }
   // A link or a FIFO takes no write: a new file takes its place.
   const fs::path target = drives.drive('D') / "target";
