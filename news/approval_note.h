@@ -39,9 +39,11 @@ void RemoveApprovalNote(const std::string& tool_folder);
 // run did, or nothing is changed. From where an append after the noted
 // length puts the item, the store holds a whole record of the noted
 // checksum: the submission is marked processed when its record still has its
-// noted checksum and is not dead ("D"). It holds less than a record there,
-// past the noted length: the append was cut short, the store is cut back to
-// the noted length and synced, and the submission waits again. A note that
+// noted checksum and is not dead ("D"). It ends past the noted length but
+// short of the item's end: the append was cut short, and the submission
+// waits again; when the noted length is at or after the item's start, so
+// that only bytes of the item's place lie past it, the store is cut back to
+// that length and synced, and otherwise it is left as it stands. A note that
 // proves nothing, and anything at the note's name but a regular file (a link
 // included), is not acted on: the submission then waits as it stands, so an
 // item may be approved twice but none is lost. The note is removed. False,

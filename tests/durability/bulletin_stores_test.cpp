@@ -137,10 +137,12 @@ TEST(BulletinStores, AFailingSyncPutsTheAppendBack) {
     Left left;
     bool appended;        // the store keeps the item E after A to D
     const char* changes;  // the file the next start changes; every other stays byte for byte
+    bool after_processed = false;  // E waits after a processed submission, the last in the file
   } approvals[] = {
       {"ovnews.dat", false, nullptr, false, ""},
       {"ovnews.dat", true, nullptr, false, ""},
       {"submit/ovnewssub.dat", true, nullptr, true, "submit/ovnewssub.dat"},
+      {"submit/ovnewssub.dat", true, nullptr, true, "submit/ovnewssub.dat", true},
       {"submit/ovnewssub.dat", true, [](NewsSite& s) { s.WriteSubmissions(Records("0", "G")); }, true, ""},
       {"submit/ovnewssub.dat", true, [](NewsSite& s) { fs::resize_file(s.Tool("ovnews.dat"), 5 * L - 1); }, false,
        "ovnews.dat"},  // the append cut short by its last byte
@@ -150,7 +152,10 @@ TEST(BulletinStores, AFailingSyncPutsTheAppendBack) {
       {nullptr, false, note("2 3800"), false, ""},
       {nullptr, false, note("1 4308 " + sum(stored, 3) + " " + sum(waiting, 0)), false, ""},
       {nullptr, false, note("1 0 " + sum(stored, 0) + " " + sum(waiting, 0)), false, ""},
+      {nullptr, false, note("0 3306 " + sum(stored, 3) + " " + sum(waiting, 0)), false, ""},
       {nullptr, false, note("2 3800 " + sum(waiting, 0) + " " + sum(waiting, 1)), false, ""},
+      {nullptr, false, [](NewsSite& s) { fs::create_directory_symlink("submit", s.Tool("ovnews.apr")); }, false,
+       ""},  // a link to a folder stops no start, and goes
       {nullptr, false,
        [&](NewsSite& s) {  // a note that a file there would prove: item D approved for E
          testing_support::WriteFile(s.Tool("note.txt"), "1 3306 " + sum(stored, 3) + " " + sum(waiting, 0) + "\r\n");
@@ -169,7 +174,7 @@ TEST(BulletinStores, AFailingSyncPutsTheAppendBack) {
     NewsSite site;
     site.WriteIni();
     site.WriteStore(stored);
-    site.WriteSubmissions(waiting);
+    site.WriteSubmissions(c.after_processed ? common::ProcessedSubmissionRecord() + Records("0", "E") : waiting);
     std::string stopped;  // the note a stopped approval left
     if (c.fails) {
       StartedNewsTool tool(site);
@@ -195,7 +200,8 @@ TEST(BulletinStores, AFailingSyncPutsTheAppendBack) {
     }
     const std::string store_after = stored + (c.appended ? Records("1", "E") : "");
     const std::string submissions_after = std::string(c.changes) == "submit/ovnewssub.dat"
-                                              ? common::ProcessedSubmissionRecord() + waiting.substr(L)
+                                              ? std::string(submissions).replace(c.after_processed ? L : 0, L,
+                                                                                 common::ProcessedSubmissionRecord())
                                               : submissions;
     for (int start = 1; start <= (c.fails ? 2 : 1); ++start) {  // a second finish of one note changes nothing
       if (start == 2) {

@@ -6,6 +6,7 @@
 // where a row gives the whole of it. A session bus of the test's own
 // (dbus-daemon) serves the application that the desktop starts through it.
 #include <gtest/gtest.h>
+#include <spawn.h>
 
 #include <QApplication>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -27,6 +29,20 @@
 #include "platform/kept_copy.h"
 #include "platform/qt/open_with_dialog.h"
 #include "tests/support/temp_drives.h"
+
+// The helper that StartOpenWithHelper starts, this program again, is not
+// started: its command line is kept, and the row runs it as the helper.
+std::vector<std::string> helper_line;
+extern "C" int __real_posix_spawnp(pid_t*, const char*, const posix_spawn_file_actions_t*,
+                                   const posix_spawnattr_t*, char* const[], char* const[]);
+extern "C" int __wrap_posix_spawnp(pid_t* pid, const char* file, const posix_spawn_file_actions_t* actions,
+                                   const posix_spawnattr_t* attributes, char* const argv[], char* const envp[]) {
+  if (std::filesystem::read_symlink("/proc/self/exe") != file) {
+    return __real_posix_spawnp(pid, file, actions, attributes, argv, envp);
+  }
+  for (char* const* word = argv; *word != nullptr; ++word) helper_line.emplace_back(*word);
+  return ENOEXEC;
+}
 
 namespace {
 
@@ -134,8 +150,9 @@ vb::OpenWithDialog* ShownChooser() {
 // opener that fails within the verdict time, late or not; for a log deleted
 // meanwhile, with its kept copy, and never with the copy while the log is
 // there. An opener whose end no one may see (its process reaped by the
-// system) is taken as having opened the file. The helper's own command line
-// (the option, the file and the copy, if any) takes the same road.
+// system) is taken as having opened the file. The helper, on the command
+// line its starter gives it (the option, the file and the copy, if any),
+// takes the same road.
 TEST_F(OpenWithVerdictTest, TheChooserFollowsAnOpenerThatFailsWithinTheVerdict) {
   struct Case {
     const char* opener;
@@ -175,10 +192,10 @@ TEST_F(OpenWithVerdictTest, TheChooserFollowsAnOpenerThatFailsWithinTheVerdict) 
     });
     const auto reaper = std::signal(SIGCHLD, c.end_unseen ? SIG_IGN : SIG_DFL);
     if (c.helper) {
-      std::vector<std::string> words{"orvane", vb::kOpenWithOption, file.string(), copy};
-      if (copy.empty()) words.pop_back();
+      helper_line.clear();
+      vb::StartOpenWithHelper(file.string(), copy);
       std::vector<char*> argv;
-      for (std::string& word : words) argv.push_back(word.data());
+      for (std::string& word : helper_line) argv.push_back(word.data());
       EXPECT_TRUE(vb::RunOpenWithHelper(static_cast<int>(argv.size()), argv.data())) << c.opener;
     } else {
       vb::OpenOrOfferChoice(file.string(), c.verdict, copy);

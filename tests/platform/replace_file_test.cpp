@@ -151,10 +151,11 @@ bool Check(const Caller& c, Setting setting, bool give_group = false) {
                                      : setting == kOthersFile                        ? c.others_mode
                                                                                      : c.mode);
   struct stat st {};
+  ::lstat((folder / c.file).c_str(), &st);
   if (staff) {
-    ::lstat((folder / c.file).c_str(), &st);
     EXPECT_EQ(st.st_gid, *staff);
   }
+  EXPECT_TRUE(setting != kOthersFile || st.st_gid != 4242u) << "the group of another account's file";
   EXPECT_EQ(ReadFile(folder / "temp.htm"), "the school's own");
   EXPECT_EQ(Snapshot(folder).size(), 2u) << "the target and the school's temp.htm, nothing left beside";
   return staff.has_value() || setting == kOthersFile;

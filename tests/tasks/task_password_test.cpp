@@ -67,16 +67,17 @@ TEST(TaskPassword, FileBytes) {
 }
 
 // A new file is its owner's alone whatever the umask; one replaced keeps
-// the old one's mode less the bits for others.
+// the old one's group bits, and its owner may read and write it, no more.
 TEST(TaskPassword, DefinedWhenTheFileIsMissingOrInvalid) {
   const struct {
     const char* old_file;
     mode_t old_mode;
     mode_t umask;
     mode_t mode;
-  } cases[] = {{"", 0, 022, 0600}, {"", 0, 002, 0600}, {"", 0, 077, 0600}, {"short", 0644, 022, 0640}};
+  } cases[] = {{"", 0, 022, 0600}, {"", 0, 002, 0600}, {"", 0, 077, 0600}, {"short", 0644, 022, 0640},
+               {"short", 0740, 022, 0640}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.old_file << " umask " << std::oct << c.umask);
+    SCOPED_TRACE(::testing::Message() << c.old_file << std::oct << " " << c.old_mode << " umask " << c.umask);
     tasks_test::TaskFolder tools;
     if (*c.old_file != 0) tools.Write("ovtaskpw.dat", c.old_file);
     if (*c.old_file != 0) std::filesystem::permissions(tools.file("ovtaskpw.dat"), std::filesystem::perms(c.old_mode));

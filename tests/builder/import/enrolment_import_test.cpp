@@ -134,6 +134,7 @@ TEST_F(EnrolmentImport, ConsoleExport) {
   EXPECT_EQ(messages.shown()[0].style, vb::vbCritical);
   EXPECT_EQ(handed, (program_ / "errorlog.txt").string());
   EXPECT_EQ(ReadFile(kept), List("errorlog.txt"));
+  EXPECT_EQ(fs::path(kept).parent_path(), drives_.root() / "cache" / "orvane");
   common::SetOpenWithHelper(nullptr);
   unsetenv("XDG_CACHE_HOME");
 

@@ -241,6 +241,7 @@ TEST_F(InstallTest, MissingShippedFileOrYearListEndsTheProgramWithItsNumber) {
       {kFifo, Program() / "fire" / "but-help.jpg"},
       {kDeviceLink, Program() / "fire" / "but-yrpg.jpg"},
       {kFifo, Program() / "writing.doc"},
+      {kFifo, Program() / "fire" / "but-help.jpg"},  // again: the build above left its copy
       {kNoList, {}},
   };
   for (const Row& row : rows) {
