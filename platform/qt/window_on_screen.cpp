@@ -1,9 +1,12 @@
 #include "platform/qt/window_on_screen.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -13,6 +16,26 @@
 namespace vb {
 
 namespace {
+
+// Passes a wheel turn over a control that does not have the focus to the
+// scroll area's bar, so that a turn that scrolls the window picks nothing
+// from a list or a spin box that passes under the pointer. A control with
+// the focus takes the turn itself.
+class WheelScrollsWindow : public QObject {
+ public:
+  explicit WheelScrollsWindow(QScrollArea* scroll) : QObject(scroll), bar_(scroll->verticalScrollBar()) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto* control = qobject_cast<QWidget*>(watched);
+    if (event->type() != QEvent::Wheel || control == nullptr || control->hasFocus()) return false;
+    QCoreApplication::sendEvent(bar_, event);
+    event->accept();
+    return true;
+  }
+
+ private:
+  QScrollBar* bar_;
+};
 
 // Moves what `holder` shows into a scroll area that fills it, at the size it
 // has. The controls keep their layout or places, their names and their order
@@ -32,6 +55,15 @@ QScrollArea* ScrollContents(QWidget* holder) {
   for (QWidget* control : controls) {
     if (control->parentWidget() != contents) control->setParent(contents);
     control->raise();
+  }
+  // A control that takes the focus from the wheel would take the turns meant
+  // for the window: the wheel scrolls the window over it until it is given
+  // the focus by the keyboard or a click.
+  auto* wheel = new WheelScrollsWindow(scroll);
+  for (QWidget* control : contents->findChildren<QWidget*>()) {
+    if (control->focusPolicy() != Qt::WheelFocus || control->window() != holder->window()) continue;
+    control->setFocusPolicy(Qt::StrongFocus);
+    control->installEventFilter(wheel);
   }
   scroll->setWidget(contents);
   auto* layout = new QVBoxLayout(holder);

@@ -17,7 +17,8 @@ class WindowOnScreen {
   // Called as the window is shown, once it has the size its contents ask
   // for. A window that fits stays as it is; one that does not takes as much
   // of the available area as it needs, with its contents in a scroll area,
-  // and moves so that all of it shows.
+  // and moves so that all of it shows. There the wheel scrolls the window
+  // over a control until the control has the focus.
   void Fit();
 
   // Called as the window moves or resizes: once the window manager has

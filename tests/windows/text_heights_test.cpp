@@ -26,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QWheelEvent>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -128,6 +129,9 @@ void ExpectOnScreen(const char* window_name, QWidget* window) {
   EXPECT_TRUE(scroll == nullptr || !scroll->horizontalScrollBar()->isVisible()) << window_name;
   for (QWidget* control : window->findChildren<QWidget*>()) {
     if (!control->isVisibleTo(window) || control->focusPolicy() == Qt::NoFocus) continue;
+    // Nor does a wheel turn give a control there the focus, and then the turn.
+    EXPECT_TRUE(scroll == nullptr || !scroll->isAncestorOf(control) || control->focusPolicy() != Qt::WheelFocus)
+        << window_name << ": " << Name(control).toStdString();
     QRect shown = available & window->geometry();
     if (scroll != nullptr && scroll->isAncestorOf(control)) {
       // The whole control, where ensureWidgetVisible shows a box's cursor.
@@ -265,7 +269,18 @@ void ExpectEveryWindowFits(bool default_font) {
          EXPECT_FALSE(topics::StartTopics(topics::Variant::kPrimary, site).has_value());
          return std::make_unique<topics::TopicsWindow>(topics::Variant::kPrimary, std::move(site));
        },
-       {}},
+       {}, {},
+       [](QWidget* window) {
+         // A wheel turn over the REPLACE box, which has not the focus, scrolls the window and picks no topic.
+         auto* replace = window->findChild<QComboBox*>("Combo3");
+         auto* scroll = window->findChild<QScrollArea*>();
+         const QString choice = replace->currentText();
+         QWheelEvent turn({}, {}, {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+         if (scroll == nullptr) return;
+         scroll->verticalScrollBar()->setValue(0);
+         QApplication::sendEvent(replace, &turn);
+         EXPECT_TRUE(replace->currentText() == choice && scroll->verticalScrollBar()->value() > 0);
+       }},
       {"submitter",
        [&] {
          tasks_folder.Write("sites.txt", "Computer Room\r\nKindergarten\r\nYear 1 - 2 Block\r\n");
