@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -39,12 +40,14 @@ class WheelScrollsWindow : public QObject {
 
 // Moves what `holder` shows into a scroll area that fills it, at the size it
 // has. The controls keep their layout or places, their names and their order
-// (the order in which they are drawn and found, and the tab order).
+// (the order in which they are drawn and found, and the tab order), and the
+// focus stays where it was.
 QScrollArea* ScrollContents(QWidget* holder) {
   QList<QWidget*> controls;
   for (QWidget* child : holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (!child->isWindow()) controls.append(child);
   }
+  const QPointer<QWidget> focused = holder->focusWidget();
   auto* scroll = new QScrollArea(holder);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setFocusPolicy(Qt::NoFocus);
@@ -70,6 +73,7 @@ QScrollArea* ScrollContents(QWidget* holder) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll);
   scroll->show();
+  if (focused != nullptr) focused->setFocus();
   return scroll;
 }
 

@@ -328,6 +328,21 @@ void ExpectEveryWindowFits(bool default_font) {
          frame.initFrom(button);
          EXPECT_GT(button->style()->subElementRect(QStyle::SE_PushButtonContents, &frame, button).width(),
                    button->fontMetrics().horizontalAdvance(button->text()) + 1);
+         // Shown again past the screen's right edge, too tall or too wide, it moves into it and keeps its focus.
+         if (vb::FontScale(window) == 1.0) return;
+         const QRect available = window->screen()->availableGeometry();
+         for (const QSize size : {QSize(300, 3000), QSize(3000, 300)}) {
+           const std::unique_ptr<QWidget> placed = PlacedCaptions();
+           auto* focused = placed->findChild<QPushButton*>("Command1");
+           placed->show();
+           focused->setFocus();
+           placed->hide();
+           placed->setFixedSize(size);
+           placed->move(available.right() - 40, available.top());
+           placed->show();
+           QApplication::processEvents();
+           EXPECT_TRUE(available.contains(placed->frameGeometry()) && focused->hasFocus()) << size.width();
+         }
        }},
   };
   std::map<std::string, std::vector<int>> at_96;
