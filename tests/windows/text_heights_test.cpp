@@ -299,7 +299,16 @@ void ExpectEveryWindowFits(bool default_font) {
       {"manager",
        [&] { return std::make_unique<tasks::manager::Form1>(tasks_folder.folder()); },
        {},
-       {{"Frame1", 497}, {"Option4", 114}}},
+       {{"Frame1", 497}, {"Option4", 114}},
+       [](QWidget* window) {
+         // Its menu bar stays over contents that scroll; maximised, they show whole where they fit.
+         const auto* scroll = window->findChild<QScrollArea*>();
+         const QWidget* menu = static_cast<QMainWindow*>(window)->menuWidget();
+         EXPECT_TRUE(menu->isVisible() && (scroll == nullptr || !scroll->isAncestorOf(menu)));
+         if (scroll == nullptr) return;
+         window->showMaximized();
+         EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+       }},
       {"password", [] { return std::make_unique<tasks::manager::Form2>(); }, {}},
       {"status", [] { return std::make_unique<tasks::manager::Form3>(); }, {}},
       {"mail preferences",
@@ -369,9 +378,11 @@ void ExpectEveryWindowFits(bool default_font) {
     const std::vector<int>& height_at_96 = at_96[height_name];
     EXPECT_TRUE(scale == 1.0 || (!height_at_96.empty() && height <= 1.5 * scale * height_at_96[0]))
         << w.name << ": " << height;
+    // A multi-line box may show fewer lines in a window as tall as its screen lets it be.
+    const bool full_height = window->frameGeometry().height() >= window->screen()->availableGeometry().height();
     for (size_t i = 0; scale > 1.0 && i < widths.size() && i < widths_at_96.size(); ++i) {
-      EXPECT_GE(widths[i], widths_at_96[i])
-          << w.name << ": " << Name(Controls(window.get())[i / 2]).toStdString();
+      EXPECT_TRUE(widths[i] >= widths_at_96[i] || (full_height && i % 2 == 1))
+          << w.name << ": " << Name(Controls(window.get())[i / 2]).toStdString() << " " << widths[i];
     }
     if (!default_font) continue;
     w.check(window.get());
