@@ -26,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QWheelEvent>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -128,6 +129,9 @@ void ExpectOnScreen(const char* window_name, QWidget* window) {
   EXPECT_TRUE(scroll == nullptr || !scroll->horizontalScrollBar()->isVisible()) << window_name;
   for (QWidget* control : window->findChildren<QWidget*>()) {
     if (!control->isVisibleTo(window) || control->focusPolicy() == Qt::NoFocus) continue;
+    // Nor does a wheel turn give a control there the focus, and then the turn.
+    EXPECT_TRUE(scroll == nullptr || !scroll->isAncestorOf(control) || control->focusPolicy() != Qt::WheelFocus)
+        << window_name << ": " << Name(control).toStdString();
     QRect shown = available & window->geometry();
     if (scroll != nullptr && scroll->isAncestorOf(control)) {
       // The whole control, where ensureWidgetVisible shows a box's cursor.
@@ -265,7 +269,18 @@ void ExpectEveryWindowFits(bool default_font) {
          EXPECT_FALSE(topics::StartTopics(topics::Variant::kPrimary, site).has_value());
          return std::make_unique<topics::TopicsWindow>(topics::Variant::kPrimary, std::move(site));
        },
-       {}},
+       {}, {},
+       [](QWidget* window) {
+         // A wheel turn over the REPLACE box, which has not the focus, scrolls the window and picks no topic.
+         auto* replace = window->findChild<QComboBox*>("Combo3");
+         auto* scroll = window->findChild<QScrollArea*>();
+         const QString choice = replace->currentText();
+         QWheelEvent turn({}, {}, {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+         if (scroll == nullptr) return;
+         scroll->verticalScrollBar()->setValue(0);
+         QApplication::sendEvent(replace, &turn);
+         EXPECT_TRUE(replace->currentText() == choice && scroll->verticalScrollBar()->value() > 0);
+       }},
       {"submitter",
        [&] {
          tasks_folder.Write("sites.txt", "Computer Room\r\nKindergarten\r\nYear 1 - 2 Block\r\n");
@@ -284,7 +299,16 @@ void ExpectEveryWindowFits(bool default_font) {
       {"manager",
        [&] { return std::make_unique<tasks::manager::Form1>(tasks_folder.folder()); },
        {},
-       {{"Frame1", 497}, {"Option4", 114}}},
+       {{"Frame1", 497}, {"Option4", 114}},
+       [](QWidget* window) {
+         // Its menu bar stays over contents that scroll; maximised, they show whole where they fit.
+         const auto* scroll = window->findChild<QScrollArea*>();
+         const QWidget* menu = static_cast<QMainWindow*>(window)->menuWidget();
+         EXPECT_TRUE(menu->isVisible() && (scroll == nullptr || !scroll->isAncestorOf(menu)));
+         if (scroll == nullptr) return;
+         window->showMaximized();
+         EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+       }},
       {"password", [] { return std::make_unique<tasks::manager::Form2>(); }, {}},
       {"status", [] { return std::make_unique<tasks::manager::Form3>(); }, {}},
       {"mail preferences",
@@ -313,6 +337,21 @@ void ExpectEveryWindowFits(bool default_font) {
          frame.initFrom(button);
          EXPECT_GT(button->style()->subElementRect(QStyle::SE_PushButtonContents, &frame, button).width(),
                    button->fontMetrics().horizontalAdvance(button->text()) + 1);
+         // Shown again past the screen's right edge, too tall or too wide, it moves into it and keeps its focus.
+         if (vb::FontScale(window) == 1.0) return;
+         const QRect available = window->screen()->availableGeometry();
+         for (const QSize size : {QSize(300, 3000), QSize(3000, 300)}) {
+           const std::unique_ptr<QWidget> placed = PlacedCaptions();
+           auto* focused = placed->findChild<QPushButton*>("Command1");
+           placed->show();
+           focused->setFocus();
+           placed->hide();
+           placed->setFixedSize(size);
+           placed->move(available.right() - 40, available.top());
+           placed->show();
+           QApplication::processEvents();
+           EXPECT_TRUE(available.contains(placed->frameGeometry()) && focused->hasFocus()) << size.width();
+         }
        }},
   };
   std::map<std::string, std::vector<int>> at_96;
@@ -339,9 +378,11 @@ void ExpectEveryWindowFits(bool default_font) {
     const std::vector<int>& height_at_96 = at_96[height_name];
     EXPECT_TRUE(scale == 1.0 || (!height_at_96.empty() && height <= 1.5 * scale * height_at_96[0]))
         << w.name << ": " << height;
+    // A multi-line box may show fewer lines in a window as tall as its screen lets it be.
+    const bool full_height = window->frameGeometry().height() >= window->screen()->availableGeometry().height();
     for (size_t i = 0; scale > 1.0 && i < widths.size() && i < widths_at_96.size(); ++i) {
-      EXPECT_GE(widths[i], widths_at_96[i])
-          << w.name << ": " << Name(Controls(window.get())[i / 2]).toStdString();
+      EXPECT_TRUE(widths[i] >= widths_at_96[i] || (full_height && i % 2 == 1))
+          << w.name << ": " << Name(Controls(window.get())[i / 2]).toStdString() << " " << widths[i];
     }
     if (!default_font) continue;
     w.check(window.get());
