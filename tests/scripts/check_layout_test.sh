@@ -50,6 +50,7 @@ os="operating-system call outside platform/ and sortlib/:"
 floor="include of a folder not on a lower floor:"
 qt="Qt included outside ui/ folders and platform/qt/:"
 entry="operating-system entry point used outside platform/ and sortlib/:"
+handed="system header handed on by a header of platform/ or sortlib/:"
 cases=(
   # file | added line | expected
   ""                          ""                                            pass
@@ -78,7 +79,9 @@ cases=(
   "common/planted.cpp"        '  std::remove(path.c_str());'                "$os"
   "common/planted.cpp"        '  std::remove("ovnews.tmp");'                "$os"
   "common/planted.cpp"        '  ::remove(path.c_str());'                   "$os"
-  "platform/planted.h"        '#include <sys/stat.h>'                       "system header handed on by a header of platform/:"
+  "platform/planted.h"        '#include <sys/stat.h>'                       "$handed"
+  "sortlib/planted.h"         '#include <sys/mman.h>'                       "$handed"
+  "common/planted.cpp"        '#include <tasks/task_store.h>'               "$floor"
   "common/planted.cpp"        '#include <QString>'                          "$qt"
   "common/planted.cpp"        '#include <qstring.h>'                        "$qt"
   "common/guide.cpp"          '#include <QString>'                          "$qt"
