@@ -4,7 +4,7 @@
 # scripts/check-layout to name the file and fail; the clean copy, and lines
 # that only look like a breach, pass. A planted source that compiles is
 # compiled, as CI compiles the suite, into the copy's build folder, which
-# also holds a function of builder/ and a weak one.
+# also holds a function of builder/, a weak one and a C one.
 # Usage: check_layout_test.sh SOURCE_DIR COMPILER
 set -uo pipefail
 source_dir=${1:?source folder}
@@ -19,7 +19,8 @@ compile() {
   "$compiler" -std=c++20 -O2 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror -I "$work/clean" -c "$@"
 }
 mkdir -p "$work/build/builder" && compile -x c++ -o "$work/build/builder/top.o" - \
-  <<<'int PlantedTop() { return 1; } __attribute__((weak)) int PlantedWeak() { return 2; }' || exit 1
+  <<<'int PlantedTop() { return 1; } __attribute__((weak)) int PlantedWeak() { return 2; }
+extern "C" int PlantedC() { return 3; }' || exit 1
 failures=0
 
 # Runs the check in the copy with `file` made of `line` (and removed after);
@@ -50,6 +51,7 @@ os="operating-system call outside platform/ and sortlib/:"
 floor="include of a folder not on a lower floor:"
 qt="Qt included outside ui/ folders and platform/qt/:"
 entry="operating-system entry point used outside platform/ and sortlib/:"
+handed="system header handed on by a header of platform/ or sortlib/:"
 cases=(
   # file | added line | expected
   ""                          ""                                            pass
@@ -78,7 +80,9 @@ cases=(
   "common/planted.cpp"        '  std::remove(path.c_str());'                "$os"
   "common/planted.cpp"        '  std::remove("ovnews.tmp");'                "$os"
   "common/planted.cpp"        '  ::remove(path.c_str());'                   "$os"
-  "platform/planted.h"        '#include <sys/stat.h>'                       "system header handed on by a header of platform/:"
+  "platform/planted.h"        '#include <sys/stat.h>'                       "$handed"
+  "sortlib/planted.h"         '#include <sys/mman.h>'                       "$handed"
+  "common/planted.cpp"        '#include <tasks/task_store.h>'               "$floor"
   "common/planted.cpp"        '#include <QString>'                          "$qt"
   "common/planted.cpp"        '#include <qstring.h>'                        "$qt"
   "common/guide.cpp"          '#include <QString>'                          "$qt"
@@ -95,6 +99,12 @@ cases=(
   "common/planted.cpp"        '#include <cstdlib>\nauto planted = &std::system;' "$entry"
   "common/planted.cpp"        '#include <cstdio>\nchar* Planted(char* a) { return std::tmpnam(a); }' "$entry"
   "common/planted.cpp"        '#include "platform/paths.h"\nbool Planted(const std::filesystem::path& a) { return remove(a); }' "$entry"
+  "common/planted.cpp"        '#include <cstdio>\nint Planted(FILE* f) { return std::fflush(f); }' "$entry"
+  "common/planted.cpp"        'extern "C" int planted() __attribute__((weak));\nint Planted() { return planted ? planted() : 0; }' "$entry"
+  "common/planted.cpp"        '#include <thread>\nvoid Planted() { std::thread([] {}).detach(); }' "$entry"
+  "common/planted.cpp"        'class QFile { public: bool exists() const; };\nbool Planted(const QFile& f) { return f.exists(); }' "$entry"
+  "common/planted.cpp"        '#undef _FORTIFY_SOURCE\n#define _FORTIFY_SOURCE 2\n#include <cstdio>\nextern "C" long __isoc23_strtol(const char*, char**, int);\nlong Planted(const char* a) { std::fprintf(stderr, "%s", a); return __isoc23_strtol(a, nullptr, 10); }' pass
+  "builder/ui/planted.cpp"    'extern "C" int PlantedC();\nint Planted() { return PlantedC(); }' pass
   "common/planted.cpp"        'int PlantedTop();\nint Planted() { return PlantedTop(); }' "use of a symbol of a folder not on a lower floor:"
   "builder/ui/planted.cpp"    'int PlantedTop();\nint Planted() { return PlantedTop(); }' pass
   "common/planted.cpp"        'int PlantedWeak();\nint Planted() { return PlantedWeak(); }' pass
