@@ -115,20 +115,16 @@ bool IsReadOnly(const struct stat& st, const std::string& native) {
 
 bool SyncToDisk(int fd) { return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP; }
 
-bool SyncFile(const std::string& native) {
-  // Without waiting, should a FIFO stand there.
-  const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+bool SyncFolderOf(const std::string& native) {
+  const size_t slash = native.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : native.substr(0, slash + 1);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   const bool synced = SyncToDisk(fd);
   const int sync_error = errno;
   ::close(fd);
   errno = sync_error;
   return synced;
-}
-
-bool SyncFolderOf(const std::string& native) {
-  const size_t slash = native.rfind('/');
-  return SyncFile(slash == std::string::npos ? "." : native.substr(0, slash + 1));
 }
 
 }  // namespace vb

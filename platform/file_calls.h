@@ -71,14 +71,10 @@ bool IsReadOnly(const struct stat& st, const std::string& native);
 // a file system that offers no sync (EINVAL, ENOTSUP) has nothing to flush.
 bool SyncToDisk(int fd);
 
-// Syncs the file or folder `native` to the disk; false (errno set) when it
-// could not be opened or synced (a file system that offers no sync has
-// nothing to flush).
-bool SyncFile(const std::string& native);
-
 // Syncs the folder that holds `native` (the current folder for a bare
-// name), so that a rename or a removal there lasts; false (errno set) when
-// the folder could not be opened or synced.
+// name), opened as a folder, so that a rename or a removal there lasts;
+// false (errno set) when the folder could not be opened or synced. A file
+// is synced through the descriptor that wrote it (SyncToDisk).
 bool SyncFolderOf(const std::string& native);
 
 }  // namespace vb

@@ -1,6 +1,5 @@
 #include "sortlib/xr_file_sorter.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -67,6 +66,7 @@ void TXRFileSorter::Sort(const std::string& command_line) {
   WorkScope scope(work_, work);
   Merger.TempPath.clear();
   Merger.Stretches.clear();
+  Merger.Final = HeldFile();
 
   auto input = std::make_unique<TXRTextFile>();
   ReadSettings(command_line);
@@ -75,13 +75,13 @@ void TXRFileSorter::Sort(const std::string& command_line) {
   input->Reset();
   DoMessage("Memory used: " + GroupedNumber(Parser.MemoryLimit) + " bytes");
   DoMessage("Reading...");
+  // The final file becomes the output itself unless the output is made from it.
+  Merger.WriteBackFinal = !Parser.RemoveDuplicates && Parser.HeaderLines == 0;
   const InputCount count = ReadInput(*input);
   input->Close();
   input.reset();
 
   if (OnMessage && count.lines != count.last_reported) ReportRead(count.lines);
-  // The final file becomes the output itself unless the output is made from it.
-  Merger.WriteBackFinal = !Parser.RemoveDuplicates && Parser.HeaderLines == 0;
   if (ChunkLines.Count() > 0 || RunCount == 0) WriteRun(RunCount == 0 && Merger.WriteBackFinal);
   DoMessage("Begin " + std::to_string(Parser.MergeWidth) + "-way merging files 0-" +
             std::to_string(RunCount - 1) + "...");
@@ -150,7 +150,8 @@ TXRFileSorter::InputCount TXRFileSorter::ReadInput(TXRTextFile& input) {
         count.last_reported = count.lines;
         ReportRead(count.lines);
       }
-      WriteRun();
+      // The first run, when the input ends with it, is the only one.
+      WriteRun(RunCount == 0 && input.Eof() && Merger.WriteBackFinal);
     }
   }
   return count;
@@ -172,7 +173,7 @@ void TXRFileSorter::WriteRun(bool write_back) {
   TXRTextFile run;
   run.Open(Merger.RunFileName(RunCount), Parser.RecordLength, kSortBufferSize);
   run.Rewrite(0, false, true);
-  if (write_back) run.WriteBackAsWritten();
+  if (write_back) run.WriteAsOutput();
   // The lines lie in the order they were read: each is fetched a few lines
   // ahead of its copy.
   constexpr size_t kAhead = 64;
@@ -182,6 +183,7 @@ void TXRFileSorter::WriteRun(bool write_back) {
     run.WriteLine(ChunkLines.Line(i));
   }
   run.Close();
+  if (write_back) Merger.Final = run.TakeOutput();
   std::vector<RunStretch> stretches;
   if (count > 0) {
     RunStretch whole;
@@ -199,8 +201,10 @@ void TXRFileSorter::WriteRun(bool write_back) {
 // Gives the output's name to the final result only when it is whole: the
 // final file is renamed over the output, or the result is written beside
 // the output and renamed over it. Until then the old output stays. The file
-// is synced before its rename and the output's folder after, so that the
-// output is the old one or the whole new one after a power cut too.
+// gets its mode and is synced through the descriptor that wrote it, and
+// takes the output's name only while its own name still leads to it; the
+// output's folder is synced after, so that the output is the old one or
+// the whole new one after a power cut too.
 void TXRFileSorter::MakeOutput(const std::string& final_name, int64_t records) {
   const std::string output = NativePath(Parser.OutputFile);
   RemoveLeftTempOutputs(output);
@@ -213,13 +217,10 @@ void TXRFileSorter::MakeOutput(const std::string& final_name, int64_t records) {
     TXRTextFile out;
     out.Open(temp, Parser.RecordLength, kSortBufferSize);
     out.Rewrite(0, false, true);
-    out.WriteBackAsWritten();
+    out.WriteAsOutput();
     try {
       written = FinishOutput(final_name, out);
-      // Synced while its owner may still read it, whatever the mask gives.
-      if (!vb::SyncFile(temp)) RaiseIoErrno(errno);
-      if (::chmod(temp.c_str(), DefaultFileMode()) != 0) RaiseIoErrno(errno);
-      if (::rename(temp.c_str(), output.c_str()) != 0) RaiseIoErrno(errno, true);
+      if (!RenameNamed(temp, output, out.TakeOutput())) RaiseIoErrno(errno, true);
     } catch (...) {
       ::unlink(temp.c_str());
       throw;
@@ -227,13 +228,10 @@ void TXRFileSorter::MakeOutput(const std::string& final_name, int64_t records) {
     // The output is in place: a folder that cannot be synced is not reported.
     vb::SyncFolderOf(output);
   } else {
-    // A final file that is missing fails at its move, below.
-    if (!output.empty() && !vb::SyncFile(final_name) && errno != ENOENT) RaiseIoErrno(errno);
-    ::chmod(final_name.c_str(), DefaultFileMode());
-    if (output.empty() || ::rename(final_name.c_str(), output.c_str()) != 0) {
-      if (output.empty() || !CopyFileReplace(final_name, output)) {
-        RaiseError("Error copying last file");
-      }
+    if (output.empty()) RaiseError("Error copying last file");
+    if (!RenameNamed(final_name, output, Merger.Final)) {
+      // Only a final file on another file system is copied instead.
+      if (errno != EXDEV || !CopyFileReplace(final_name, output)) RaiseError("Error copying last file");
       ::unlink(final_name.c_str());
     } else {
       vb::SyncFolderOf(output);

@@ -1,7 +1,5 @@
 #include "sortlib/xr_line_list.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -43,22 +41,6 @@ class PivotCompare {
   uint32_t pivot_offset_ = 0;
   std::string_view pivot_line_;
 };
-
-// The sort reaches all over a run's lines and entries: in large pages the
-// processor keeps track of them with far fewer entries of its own, and
-// fills them with far fewer faults. They are asked for only for a run of
-// this much text or more, where the bench finds a sort with them faster
-// (by a quarter when the whole input fits, a few hundredths at 16 MiB);
-// at 4 MiB it finds no gain. A large page is taken whole, so the last one
-// of the text and of the entries adds up to 2 MiB to the peak.
-constexpr size_t kLargePagesFrom = 16 << 20;
-
-void HugePagesFor(const void* data, size_t bytes) {
-  constexpr uintptr_t kHuge = 2u << 20;
-  const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
-  const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kHuge - 1);
-  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-}
 
 // Parts smaller than this are sorted without being parted.
 constexpr size_t kPartMin = 64;
@@ -107,9 +89,6 @@ void SortByPrefixBytes(Entry* e, size_t n, const Less& less) {
 void TXRLineList::Reserve(size_t bytes, size_t lines) {
   arena_.reserve(bytes);
   entries_.reserve(lines);
-  if (bytes < kLargePagesFrom) return;
-  HugePagesFor(arena_.data(), arena_.capacity());
-  HugePagesFor(entries_.data(), entries_.capacity() * sizeof(Entry));
 }
 
 void TXRLineList::Add(std::string_view line, const TSortSpecs& keys) {

@@ -20,8 +20,6 @@ namespace {
 // Read pages are given back this many bytes at a time, which bounds what
 // the mapping adds to the process's size: the pages of a run are counted
 // in it while they are mapped, though the file system holds them anyway.
-// At four times this size five runs count two and a half MiB rather than
-// half of one, and a merge is a few hundredths faster at most.
 constexpr size_t kLetGo = 64 * 1024;
 
 // The bytes ahead of a line that are asked for as it is read: the

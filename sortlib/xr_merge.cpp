@@ -107,6 +107,7 @@ bool TXRFile::Close() {
   try {
     file->Close();
     Written = file->Written();
+    Held = file->TakeOutput();
     return true;
   } catch (const Exception&) {
     return false;
@@ -236,7 +237,7 @@ bool TXRFileMerge::ReadBackWhole(int32_t first, int32_t last) const {
 
 bool TXRFileMerge::OpenMerged(int32_t target) {
   if (!Output.Open(RunFileName(target), true)) return false;
-  if (last_pass_ && WriteBackFinal) Output.TextFile->WriteBackAsWritten();
+  if (last_pass_ && WriteBackFinal) Output.TextFile->WriteAsOutput();
   return true;
 }
 
@@ -271,7 +272,10 @@ bool TXRFileMerge::JoinRuns(int32_t first, int32_t last, const std::vector<Piece
 }
 
 bool TXRFileMerge::CloseMerged() {
-  if (Output.Close()) return true;
+  if (Output.Close()) {
+    if (last_pass_) Final = std::move(Output.Held);
+    return true;
+  }
   Abandon();
   ::unlink(Output.FileName.c_str());
   return false;

@@ -41,6 +41,7 @@ class TXRFile {
   std::string_view Line;
   uint64_t Prefix = 0;  // the first 8 bytes of the key, big-endian, zero-filled
   int64_t Written = 0;  // the bytes of a written file, once closed
+  HeldFile Held;        // a file written as the output, once closed
 };
 
 // A stretch of a run file, in order, with the keys of its first and last
@@ -69,8 +70,8 @@ class TXRFileMerge {
   // into the stretches joined in order, copied without reading their lines.
   bool MergeRuns(int32_t first, int32_t last, const TSortSpecs& keys, int32_t target);
   // Merges runs first..last down to one and renames it to `final_name`,
-  // which must not exist. With WriteBackFinal the last merge's file goes on
-  // to the disk as it is written.
+  // which must not exist. With WriteBackFinal the last merge's file is
+  // written as the output (TXRTextFile::WriteAsOutput), and held in Final.
   bool MergeAll(const std::string& final_name, int32_t width, int32_t first, int32_t last,
                 const TSortSpecs& keys);
   void DoMessage(const std::string& text) const;
@@ -80,6 +81,7 @@ class TXRFileMerge {
   TXRMessageHandler OnMessage;
   int32_t Width = 5;
   bool WriteBackFinal = false;
+  HeldFile Final;
   TXRFile Slots[6];  // 1..5; 0 is unused
   TXRFile Output;
   std::string Prefix;

@@ -92,6 +92,8 @@ void TXRTextFile::Rewrite(int style, bool ctrl_z, bool exclusive) {
   written_ = 0;
   write_back_ = false;
   written_back_ = 0;
+  as_output_ = false;
+  held_ = HeldFile();
 }
 
 void TXRTextFile::Reset() {
@@ -358,6 +360,13 @@ void TXRTextFile::Close() {
     if (write_ctrl_z_) Write(std::string_view(&kCtrlZ, 1));
     Flush();
     WriteBack(true);
+    // Through the descriptor, so that the mode and the sync reach this file
+    // whatever its name leads to by now; it is held until it is renamed.
+    if (as_output_) {
+      if (::fchmod(fd_, DefaultFileMode()) != 0 || !vb::SyncToDisk(fd_)) RaiseIoErrno(errno);
+      held_ = HeldFile(::dup(fd_));
+      if (held_.fd() < 0) RaiseIoErrno(errno);
+    }
   }
   const int fd = fd_;
   fd_ = -1;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sortlib/xr_work_files.h"
+
 namespace xrsort {
 
 // The buffer of every file that the sorter opens.
@@ -53,10 +55,15 @@ class TXRTextFile {
   // Writes what waits, then `length` bytes of the file `name` from `offset`.
   void AppendFile(const std::string& name, int64_t offset, int64_t length);
   void SetLineEnd(int style);
-  // From now on every finished stretch of what is written starts on its way
-  // to the disk at once (where the file system offers it), without waiting.
-  void WriteBackAsWritten() { write_back_ = true; }
+  // From now on the file is written as the output, or as the file that
+  // becomes it: every finished stretch starts on its way to the disk at
+  // once (where the file system offers it), without waiting, and Close
+  // gives the file the mode of a new file and syncs it through its
+  // descriptor before it closes it.
+  void WriteAsOutput() { write_back_ = as_output_ = true; }
   void Close();
+  // Closed as the output: the file, held (once; then none).
+  HeldFile TakeOutput() { return std::move(held_); }
 
   bool IsOpen() const { return fd_ >= 0; }
   bool IsOpenForWriting() const { return fd_ >= 0 && writing_; }
@@ -107,6 +114,8 @@ class TXRTextFile {
   int32_t ends_scanned_ = 0;
   bool write_back_ = false;
   int64_t written_back_ = 0;  // the bytes whose write-back has started
+  bool as_output_ = false;
+  HeldFile held_;
   std::vector<char> buffer_;
 };
 

@@ -152,6 +152,20 @@ unsigned DefaultFileMode() {
   return 0666u & ~static_cast<unsigned>(mask);
 }
 
+HeldFile::~HeldFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool RenameNamed(const std::string& from, const std::string& to, const HeldFile& held) {
+  struct stat file, named;
+  if (::fstat(held.fd(), &file) != 0 || ::lstat(from.c_str(), &named) != 0) return false;
+  if (named.st_dev != file.st_dev || named.st_ino != file.st_ino) {
+    errno = EACCES;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 std::string TempOutputName(const std::string& output) {
   const std::string folder = FolderOf(output);
   const std::string tail = std::string(kTempOutputMark) + std::to_string(::getpid());
@@ -201,8 +215,9 @@ bool CopyFileReplace(const std::string& from, const std::string& to) {
   ::close(in);
   ok = ::fchmod(out, DefaultFileMode()) == 0 && ok;
   ok = ok && vb::SyncToDisk(out);
+  const HeldFile held(::dup(out));
   ok = ::close(out) == 0 && ok;
-  if (ok) ok = ::rename(temp.c_str(), to.c_str()) == 0;
+  if (ok) ok = RenameNamed(temp, to, held);
   if (!ok) {
     ::unlink(temp.c_str());
     return false;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace xrsort {
 
@@ -37,6 +38,28 @@ bool SameFile(const std::string& a, const std::string& b);
 // The mode of a new file under the process's umask.
 unsigned DefaultFileMode();
 
+// A descriptor of a written file, closed when the object goes: while it is
+// held, no new file can take the file's number, which the file keeps.
+class HeldFile {
+ public:
+  HeldFile() = default;
+  explicit HeldFile(int fd) : fd_(fd) {}
+  HeldFile(HeldFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  HeldFile& operator=(HeldFile&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
+  ~HeldFile();
+  int fd() const { return fd_; }
+
+ private:
+  int fd_ = -1;
+};
+// Renames `from` to `to` only while the name `from`, no link followed,
+// still leads to the file `held` (the same device and number); false with
+// errno set otherwise (EACCES when it leads to another file).
+bool RenameNamed(const std::string& from, const std::string& to, const HeldFile& held);
+
 // The output's temporary file, in the output's folder:
 // ".<output name>.XRsort-<process id>", the name cut so that it fits.
 std::string TempOutputName(const std::string& output);
@@ -51,9 +74,10 @@ constexpr int64_t kWriteBackStretch = 8 << 20;
 bool StartWriteBack(int fd, int64_t from, int64_t length, bool& offered);
 
 // Copies `from` over `to` through the temporary output, created
-// exclusively, synced and renamed into place, so that `to` is either whole
-// or untouched, and the rename lasts; the copy gets the default mode. Each
-// finished stretch of the copy starts on its way to the disk at once.
+// exclusively, given the default mode and synced through its descriptor,
+// and renamed into place while its name still leads to it, so that `to` is
+// either whole or untouched, and the rename lasts. Each finished stretch of
+// the copy starts on its way to the disk at once.
 bool CopyFileReplace(const std::string& from, const std::string& to);
 
 }  // namespace xrsort

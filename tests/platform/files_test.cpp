@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/ensure_file.h"
+#include "platform/file_calls.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -111,7 +112,8 @@ TEST(Files, ALongTextIsWrittenInItsPlaceAmongShortOnes) {
 }
 
 // The reader takes a file 64 KiB at a time: a line or a CR LF that spans
-// two blocks comes out as it would from a file read whole.
+// two blocks comes out as it would from a file read whole. A copy step by
+// read and write through a smaller buffer copies it whole from an offset.
 TEST(Files, LinesAcrossTheReadBlocksComeWhole) {
   TempDrives drives("D");
   const std::string block(65535, 'a');
@@ -128,6 +130,8 @@ TEST(Files, LinesAcrossTheReadBlocksComeWhole) {
       {block + block + block + "\nb", true, {block + block + block, "b"}},
       {block + block + block + "\nb", false, {block + block + block + "\nb"}},
   };
+  char buffer[32768];
+  bool in_kernel = false, read_failed = false;
   for (const auto& c : cases) {
     WriteFile(drives.drive('d') / "in.txt", c.text);
     vb::LineReader reader("D:\\in.txt", c.lf_ends_line);
@@ -136,7 +140,19 @@ TEST(Files, LinesAcrossTheReadBlocksComeWhole) {
     while (!reader.Eof()) lines.push_back(reader.LineInput());
     EXPECT_EQ(lines, c.lines) << c.text.size();
     EXPECT_EQ(ErrorOf([&] { reader.LineInput(); }), 62);
+    const int in = ::open((drives.drive('d') / "in.txt").c_str(), O_RDONLY);
+    const int out = ::open((drives.drive('d') / "copy.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    off_t from = 1;
+    for (size_t step = 0; step <= c.text.size() / sizeof buffer; ++step) {
+      vb::CopyStep(in, &from, out, c.text.size(), in_kernel, buffer, read_failed);
+    }
+    ::close(in), ::close(out);
+    EXPECT_TRUE(ReadFile(drives.drive('d') / "copy.txt") == c.text.substr(1)) << c.text.size();
   }
+  const int write_only = ::open((drives.drive('d') / "in.txt").c_str(), O_WRONLY);
+  EXPECT_EQ(vb::CopyStep(write_only, nullptr, write_only, 1, in_kernel, buffer, read_failed), -1);
+  EXPECT_TRUE(read_failed) << "a read that fails is the source's failure, which the error names";
+  ::close(write_only);
 }
 
 // A large file is read in fixed memory: 512 MiB of lines (a sparse file of

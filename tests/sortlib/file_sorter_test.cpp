@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -28,9 +29,11 @@ using sort_test::NamesIn;
 struct Log {
   static void Append(void* context, const char* text) {
     static_cast<Log*>(context)->text += text;
+    if (static_cast<Log*>(context)->then) static_cast<Log*>(context)->then(text);
   }
   Lines lines() const { return testing_support::CrLfLines(text); }
   std::string text;
+  std::function<void(const std::string&)> then;  // called with each text as it comes
   XRLogSink sink{XRSORT_LOG_SINK_MAGIC, &Log::Append, this};
 };
 
@@ -149,6 +152,9 @@ TEST_F(SortFileTest, EmptyInputAndTheBudgetsRuns) {
                                  "Merging files 0 - 2 into 3", "603 record(s) written."}));
   std::sort(lines.begin(), lines.end());
   EXPECT_EQ(ReadFile(D("out.txt")), CrLf(lines));
+  // A run that fills the budget with the input's last line is the only one.
+  WriteFile(D("one.txt"), CrLf(Lines(lines.begin(), lines.begin() + 201)));
+  EXPECT_EQ(Sort("/M=100 D:\\one.txt D:\\out.txt"), -1) << LastError();
 
   Lines thousand(1000, "x");
   WriteFile(D("k.txt"), CrLf(thousand));
@@ -254,11 +260,11 @@ TEST_F(SortFileTest, DuplicatesFileThatIsTheInputOrOutputIsRefused) {
   EXPECT_TRUE(TempIsEmpty());
 }
 
-// The output is replaced whole or not at all: a full file system or a
-// folder where the new output is written leaves the old one as it was.
+// The output is replaced whole or not at all: a full file system, a
+// folder where the new output is written or a FIFO put in its place once it
+// is written leaves the old one as it was.
 TEST_F(SortFileTest, LastPhaseFailureLeavesTheOldOutput) {
   sort_test::SmallTmpfs full(D("full"), "64k");
-  if (!full.mounted()) GTEST_SKIP() << "cannot mount a tmpfs";
   Lines big;
   for (int i = 0; i < 4000; ++i) big.push_back(std::to_string(1000000 - i) + std::string(40, 'x'));
   WriteFile(D("big.txt"), CrLf(big));
@@ -268,25 +274,40 @@ TEST_F(SortFileTest, LastPhaseFailureLeavesTheOldOutput) {
     std::string command;
     bool plant;  // a folder in the new output's place
     std::string error;
+    const char* swap = nullptr;  // at this message a FIFO takes the new output's name
   } cases[] = {
       {"/T=D:\\tmp D:\\big.txt D:\\full\\out.txt", false, "Error copying last file"},
       {"/T=D:\\tmp /D D:\\big.txt D:\\full\\out.txt", false, "Disk full"},
       {"/T=D:\\tmp /H=1 D:\\big.txt D:\\full\\out.txt", false, "Disk full"},
       {"/T=D:\\full D:\\small.txt D:\\out.txt", true, "Error copying last file"},
       {"/T=D:\\tmp /D D:\\small.txt D:\\out.txt", true, "File access denied"},
+      {"/T=D:\\tmp /D D:\\small.txt D:\\full\\out.txt", false, "File access denied", "0 duplicate"},
+      {"/T=D:\\full D:\\small.txt D:\\full\\out.txt", false, "Error copying last file", "Begin"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
+    if (!full.mounted() && c.swap == nullptr) continue;
     const fs::path output = c.plant ? D("out.txt") : D("full/out.txt");
     WriteFile(output, "old\r\n");
     if (c.plant) fs::create_directory(output.parent_path() / planted);
-    EXPECT_EQ(SortFile(c.command.c_str(), nullptr), 0);
+    Log log;
+    log.then = [&](const std::string& text) {
+      if (c.swap == nullptr || text.rfind(c.swap, 0) != 0) return;
+      for (const auto& e : fs::recursive_directory_iterator(D(""))) {
+        if (e.path().filename() != planted && e.path().filename() != "$XRsort0.tmp") continue;
+        fs::remove(e.path());
+        ASSERT_EQ(::mkfifo(e.path().c_str(), 0600), 0);
+        return;
+      }
+    };
+    ASSERT_EQ(SortFile(c.command.c_str(), &log.sink), 0);
     EXPECT_EQ(LastError(), c.error);
     EXPECT_EQ(ReadFile(output), "old\r\n");
     if (c.plant) fs::remove(output.parent_path() / planted);
     EXPECT_EQ(NamesIn(D("full")), (Lines{"out.txt"}));
     EXPECT_TRUE(TempIsEmpty());
   }
+  if (!full.mounted()) GTEST_SKIP() << "cannot mount a tmpfs: only the rows with a FIFO ran";
 }
 
 // What killed sorts left, by the process id in its name: gone once that
