@@ -69,6 +69,17 @@ unsigned ModeLessUmask(unsigned mode) {
   return mode & ~static_cast<unsigned>(mask);
 }
 
+bool WriteAll(int fd, const char* bytes, size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, bytes, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    bytes += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
 ssize_t CopyStep(int in, off_t* from, int out, size_t most, bool& in_kernel, std::span<char> buffer,
                  bool& read_failed) {
   while (in_kernel) {
@@ -83,12 +94,7 @@ ssize_t CopyStep(int in, off_t* from, int out, size_t most, bool& in_kernel, std
   } while (n < 0 && errno == EINTR);
   read_failed = n < 0;
   if (n <= 0) return n;
-  for (ssize_t done = 0; done < n;) {
-    const ssize_t m = ::write(out, buffer.data() + done, static_cast<size_t>(n - done));
-    if (m < 0 && errno == EINTR) continue;
-    if (m < 0) return -1;
-    done += m;
-  }
+  if (!WriteAll(out, buffer.data(), static_cast<size_t>(n))) return -1;
   if (from != nullptr) *from += n;
   return n;
 }

@@ -46,6 +46,9 @@ int OpenEmptied(const std::string& native, int flags, unsigned mode = 0666);
 // `mode` less the process's umask: the mode a file made with it gets.
 unsigned ModeLessUmask(unsigned mode);
 
+// Writes all of `bytes` to `fd`; false with errno set when the system refuses.
+bool WriteAll(int fd, const char* bytes, size_t size);
+
 // One step of a copy of at most `most` bytes from `in`, read at `*from`
 // (which moves past them) or, with `from` null, where `in` stands, to where
 // `out` stands. The bytes go inside the kernel while `in_kernel` holds; a

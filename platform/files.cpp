@@ -65,20 +65,6 @@ void OnTargets(std::string_view a, Intent a_intent, std::string_view b, Intent b
   }
 }
 
-// Writes all of `bytes`; false with errno set when the system refuses.
-bool WriteAll(int fd, const char* bytes, size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, bytes, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
 // A copy of a program stays runnable: the target may be run wherever it may be read.
 void KeepRunnable(int out) {
   struct stat st {};

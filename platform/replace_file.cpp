@@ -143,12 +143,7 @@ int ScratchFile::Duplicate() const {
 }
 
 void ScratchFile::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) Fail(errno);
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
+  if (!WriteAll(fd_, bytes.data(), bytes.size())) Fail(errno);
 }
 
 void ScratchFile::CopyFrom(int in, long long size, const fs::path& source) {

@@ -66,7 +66,7 @@ void TXRFileSorter::Sort(const std::string& command_line) {
   WorkScope scope(work_, work);
   Merger.TempPath.clear();
   Merger.Stretches.clear();
-  Merger.Final = HeldFile();
+  Merger.Final = HeldDescriptor();
 
   auto input = std::make_unique<TXRTextFile>();
   ReadSettings(command_line);

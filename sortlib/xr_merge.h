@@ -41,7 +41,7 @@ class TXRFile {
   std::string_view Line;
   uint64_t Prefix = 0;  // the first 8 bytes of the key, big-endian, zero-filled
   int64_t Written = 0;  // the bytes of a written file, once closed
-  HeldFile Held;        // a file written as the output, once closed
+  HeldDescriptor Held;        // a file written as the output, once closed
 };
 
 // A stretch of a run file, in order, with the keys of its first and last
@@ -81,7 +81,7 @@ class TXRFileMerge {
   TXRMessageHandler OnMessage;
   int32_t Width = 5;
   bool WriteBackFinal = false;
-  HeldFile Final;
+  HeldDescriptor Final;
   TXRFile Slots[6];  // 1..5; 0 is unused
   TXRFile Output;
   std::string Prefix;

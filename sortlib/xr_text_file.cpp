@@ -93,7 +93,7 @@ void TXRTextFile::Rewrite(int style, bool ctrl_z, bool exclusive) {
   write_back_ = false;
   written_back_ = 0;
   as_output_ = false;
-  held_ = HeldFile();
+  held_ = HeldDescriptor();
 }
 
 void TXRTextFile::Reset() {
@@ -364,7 +364,7 @@ void TXRTextFile::Close() {
     // whatever its name leads to by now; it is held until it is renamed.
     if (as_output_) {
       if (::fchmod(fd_, DefaultFileMode()) != 0 || !vb::SyncToDisk(fd_)) RaiseIoErrno(errno);
-      held_ = HeldFile(::dup(fd_));
+      held_ = HeldDescriptor(::dup(fd_));
       if (held_.fd() < 0) RaiseIoErrno(errno);
     }
   }

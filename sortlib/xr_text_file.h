@@ -63,7 +63,7 @@ class TXRTextFile {
   void WriteAsOutput() { write_back_ = as_output_ = true; }
   void Close();
   // Closed as the output: the file, held (once; then none).
-  HeldFile TakeOutput() { return std::move(held_); }
+  HeldDescriptor TakeOutput() { return std::move(held_); }
 
   bool IsOpen() const { return fd_ >= 0; }
   bool IsOpenForWriting() const { return fd_ >= 0 && writing_; }
@@ -115,7 +115,7 @@ class TXRTextFile {
   bool write_back_ = false;
   int64_t written_back_ = 0;  // the bytes whose write-back has started
   bool as_output_ = false;
-  HeldFile held_;
+  HeldDescriptor held_;
   std::vector<char> buffer_;
 };
 

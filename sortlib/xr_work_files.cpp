@@ -152,11 +152,11 @@ unsigned DefaultFileMode() {
   return 0666u & ~static_cast<unsigned>(mask);
 }
 
-HeldFile::~HeldFile() {
+HeldDescriptor::~HeldDescriptor() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-bool RenameNamed(const std::string& from, const std::string& to, const HeldFile& held) {
+bool RenameNamed(const std::string& from, const std::string& to, const HeldDescriptor& held) {
   struct stat file, named;
   if (::fstat(held.fd(), &file) != 0 || ::lstat(from.c_str(), &named) != 0) return false;
   if (named.st_dev != file.st_dev || named.st_ino != file.st_ino) {
@@ -215,7 +215,7 @@ bool CopyFileReplace(const std::string& from, const std::string& to) {
   ::close(in);
   ok = ::fchmod(out, DefaultFileMode()) == 0 && ok;
   ok = ok && vb::SyncToDisk(out);
-  const HeldFile held(::dup(out));
+  const HeldDescriptor held(::dup(out));
   ok = ::close(out) == 0 && ok;
   if (ok) ok = RenameNamed(temp, to, held);
   if (!ok) {

@@ -40,16 +40,16 @@ unsigned DefaultFileMode();
 
 // A descriptor of a written file, closed when the object goes: while it is
 // held, no new file can take the file's number, which the file keeps.
-class HeldFile {
+class HeldDescriptor {
  public:
-  HeldFile() = default;
-  explicit HeldFile(int fd) : fd_(fd) {}
-  HeldFile(HeldFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  HeldFile& operator=(HeldFile&& other) noexcept {
+  HeldDescriptor() = default;
+  explicit HeldDescriptor(int fd) : fd_(fd) {}
+  HeldDescriptor(HeldDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  HeldDescriptor& operator=(HeldDescriptor&& other) noexcept {
     std::swap(fd_, other.fd_);
     return *this;
   }
-  ~HeldFile();
+  ~HeldDescriptor();
   int fd() const { return fd_; }
 
  private:
@@ -58,7 +58,7 @@ class HeldFile {
 // Renames `from` to `to` only while the name `from`, no link followed,
 // still leads to the file `held` (the same device and number); false with
 // errno set otherwise (EACCES when it leads to another file).
-bool RenameNamed(const std::string& from, const std::string& to, const HeldFile& held);
+bool RenameNamed(const std::string& from, const std::string& to, const HeldDescriptor& held);
 
 // The output's temporary file, in the output's folder:
 // ".<output name>.XRsort-<process id>", the name cut so that it fits.
