@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <fstream>
 
 #include "platform/temporary_names.h"
 
@@ -64,6 +66,13 @@ int OpenEmptied(const std::string& native, int flags, unsigned mode) {
 }
 
 unsigned ModeLessUmask(unsigned mode) {
+  // Read rather than set and reset, which would briefly change it for every
+  // thread of the process.
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("Umask:", 0) != 0) continue;
+    return mode & ~static_cast<unsigned>(std::strtoul(line.c_str() + 6, nullptr, 8));
+  }
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return mode & ~static_cast<unsigned>(mask);

@@ -363,7 +363,7 @@ void TXRTextFile::Close() {
     // Through the descriptor, so that the mode and the sync reach this file
     // whatever its name leads to by now; it is held until it is renamed.
     if (as_output_) {
-      if (::fchmod(fd_, DefaultFileMode()) != 0 || !vb::SyncToDisk(fd_)) RaiseIoErrno(errno);
+      if (::fchmod(fd_, vb::ModeLessUmask(0666)) != 0 || !vb::SyncToDisk(fd_)) RaiseIoErrno(errno);
       held_ = HeldDescriptor(::dup(fd_));
       if (held_.fd() < 0) RaiseIoErrno(errno);
     }

@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -138,20 +137,6 @@ bool SameFile(const std::string& a, const std::string& b) {
   return !ea && !eb && ca == cb;
 }
 
-unsigned DefaultFileMode() {
-  // Read rather than set and reset, which would briefly change it for every
-  // thread of the caller.
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("Umask:", 0) == 0) {
-      return 0666u & ~static_cast<unsigned>(std::strtoul(line.c_str() + 6, nullptr, 8));
-    }
-  }
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666u & ~static_cast<unsigned>(mask);
-}
-
 HeldDescriptor::~HeldDescriptor() {
   if (fd_ >= 0) ::close(fd_);
 }
@@ -213,7 +198,7 @@ bool CopyFileReplace(const std::string& from, const std::string& to) {
     }
   }
   ::close(in);
-  ok = ::fchmod(out, DefaultFileMode()) == 0 && ok;
+  ok = ::fchmod(out, vb::ModeLessUmask(0666)) == 0 && ok;
   ok = ok && vb::SyncToDisk(out);
   const HeldDescriptor held(::dup(out));
   ok = ::close(out) == 0 && ok;

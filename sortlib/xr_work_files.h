@@ -35,9 +35,6 @@ bool IsFile(const std::string& native);
 // not exist yet, the same path once the links on the way, the last one
 // included, are followed.
 bool SameFile(const std::string& a, const std::string& b);
-// The mode of a new file under the process's umask.
-unsigned DefaultFileMode();
-
 // A descriptor of a written file, closed when the object goes: while it is
 // held, no new file can take the file's number, which the file keeps.
 class HeldDescriptor {
