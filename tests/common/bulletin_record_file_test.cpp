@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "common/news_record.h"
 #include "tests/support/bulletin_files.h"
@@ -217,6 +218,7 @@ TEST_F(RecordFileTest, FortyThousandRecordsAreScannedAppendedReadAndCompacted) {
 TEST_F(RecordFileTest, CompactionThatFailsLeavesTheStore) {
   const std::string store = Records("1D1");
   const fs::path target = drives_.drive('D') / "elsewhere";
+  std::optional<testing_support::FullDrive> full;
   struct Case {
     const char* what;
     std::function<void()> prepare;
@@ -224,6 +226,7 @@ TEST_F(RecordFileTest, CompactionThatFailsLeavesTheStore) {
   } cases[] = {
       {"a read-only store", [&] { fs::permissions(Dat(), fs::perms::owner_read); }, 75},
       {"a store that was closed", [&] { file_.Close(); }, 52},
+      {"a full drive", [&] { full.emplace(0); }, 61},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -232,6 +235,8 @@ TEST_F(RecordFileTest, CompactionThatFailsLeavesTheStore) {
     file_.Open(Folder() + "ovnews.dat", L);
     c.prepare();
     EXPECT_EQ(ErrorOf([&] { common::CompactRecordFile(file_, Folder(), "ovnews"); }), c.error);
+    full.reset();
+    EXPECT_FALSE(file_.IsOpen());
     EXPECT_EQ(ReadFile(Dat()), store);
     EXPECT_EQ(ReadFile(target), "not the tool's");
     EXPECT_EQ(testing_support::ScratchFilesOf(drives_.drive('D'), "ovnews.dat"), 0);

@@ -97,6 +97,7 @@ TEST(BuildFilesTest, YearPageThatCannotTakeItsPlaceLeavesTheYearUnfinished) {
   } cases[] = {
       {"a failed sync", false, 57},
       {"a folder in the page's place", true, 58},
+      {"no page written", false, 53},
       {"a failed sync in a build", false, 0, "Check Selected Drive"},
       {"a folder in the page's place in a build", true, 0, "Severe Problem"},
   };
@@ -126,7 +127,7 @@ TEST(BuildFilesTest, YearPageThatCannotTakeItsPlaceLeavesTheYearUnfinished) {
     vb::ChDrive("D");
     vb::ChDir("D:\\orvane\\2026");
     builder::PlainBuildRun build;
-    builder::YearIndexPage(build.run);
+    if (c.error != 53) builder::YearIndexPage(build.run);
     FileCallLog log;
     if (!c.folder_in_place) log.FailSyncOf((year / "index.htm.*").string(), EIO);
     EXPECT_EQ(ErrorOf([&] { builder::PublishYearPages(build.run); }), c.error) << c.name;

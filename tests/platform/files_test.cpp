@@ -238,10 +238,12 @@ TEST(Files, FolderCopyMergesAndReplacesWithoutFollowingLinks) {
   vb::FileCopy("D:\\src\\index.htm", "D:\\dst\\link.htm");
   EXPECT_EQ(ReadFile(d / "dst/link.htm"), "new");
   EXPECT_EQ(ReadFile(d / "outside/secret"), "secret");
-  // A hard link takes a file of its own, and the file it shared stays whole.
+  // A hard link takes a file of its own, of the ordinary mode, and the file
+  // it shared stays whole.
   fs::create_hard_link(d / "outside/secret", d / "dst/hard.htm");
   vb::FileCopy("D:\\src\\index.htm", "D:\\dst\\hard.htm");
   EXPECT_EQ(ReadFile(d / "dst/hard.htm"), "new");
+  EXPECT_EQ(fs::status(d / "dst/hard.htm").permissions(), fs::status(d / "src/index.htm").permissions());
   EXPECT_EQ(ReadFile(d / "outside/secret"), "secret");
 }
 
