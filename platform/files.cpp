@@ -444,6 +444,7 @@ LineWriter::LineWriter(const ScratchFile& scratch) {
   buffer_.swap(SpareBuffer());
   buffer_.clear();
   fd_ = scratch.Duplicate();
+  native_ = scratch.Target().string();
 }
 
 LineWriter::~LineWriter() {

@@ -52,6 +52,8 @@ class ScratchFile {
 
   // A descriptor of the file for another writer, which closes it.
   int Duplicate() const;
+  // The native path of the file it is to replace.
+  const std::filesystem::path& Target() const { return target_; }
   void Write(std::string_view bytes);
   // Copies the rest of the open file `in`, of size `size`, from `source`.
   void CopyFrom(int in, long long size, const std::filesystem::path& source);
