@@ -31,9 +31,11 @@ extern const BulletinTool kCalendarTool;
 // task tools) or only when it has none at its end (news and calendar).
 std::string ToolFolderOf(const std::string& program_folder, bool always_append);
 
-// Creates (or empties) "test.tmp" in `tool_folder` and leaves it there; a
-// link in its place is refused, never followed, and so is a read-only one. Any error is shown as
-// StartupAccessHandler shows it, and the program ends.
+// Puts an empty "test.tmp" in `tool_folder` and leaves it there: a new file
+// takes the name, with the mode and group of the file it replaces; a link
+// or a FIFO there is replaced, never followed, and a read-only file or a
+// folder is refused. Any error is shown as StartupAccessHandler shows it,
+// and the program ends.
 void CheckFolderWriteAccess(const BulletinTool& tool, const std::string& tool_folder);
 
 // Shows a start-up error: the tool's access message for a file error, else
