@@ -150,7 +150,8 @@ TXRFileSorter::InputCount TXRFileSorter::ReadInput(TXRTextFile& input) {
         count.last_reported = count.lines;
         ReportRead(count.lines);
       }
-      // The first run, when the input ends with it, is the only one.
+      // The first run, when the input ends with it, is the only one (lines
+      // after it that are all passed over make it the only one too).
       WriteRun(RunCount == 0 && input.Eof() && Merger.WriteBackFinal);
     }
   }
@@ -229,9 +230,12 @@ void TXRFileSorter::MakeOutput(const std::string& final_name, int64_t records) {
     vb::SyncFolderOf(output);
   } else {
     if (output.empty()) RaiseError("Error copying last file");
-    if (!RenameNamed(final_name, output, Merger.Final)) {
-      // Only a final file on another file system is copied instead.
-      if (errno != EXDEV || !CopyFileReplace(final_name, output)) RaiseError("Error copying last file");
+    // A final file written as the output takes its name; one on another file
+    // system, or a run that became the only one as blank lines were passed
+    // over, is copied instead.
+    const bool held = Merger.Final.fd() >= 0;
+    if (!held || !RenameNamed(final_name, output, Merger.Final)) {
+      if ((held && errno != EXDEV) || !CopyFileReplace(final_name, output)) RaiseError("Error copying last file");
       ::unlink(final_name.c_str());
     } else {
       vb::SyncFolderOf(output);

@@ -364,7 +364,7 @@ void TXRTextFile::Close() {
     // whatever its name leads to by now; it is held until it is renamed.
     if (as_output_) {
       if (::fchmod(fd_, vb::ModeLessUmask(0666)) != 0 || !vb::SyncToDisk(fd_)) RaiseIoErrno(errno);
-      held_ = HeldDescriptor(::dup(fd_));
+      held_ = HeldDescriptor(::fcntl(fd_, F_DUPFD_CLOEXEC, 0));
       if (held_.fd() < 0) RaiseIoErrno(errno);
     }
   }

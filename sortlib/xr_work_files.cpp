@@ -200,7 +200,7 @@ bool CopyFileReplace(const std::string& from, const std::string& to) {
   ::close(in);
   ok = ::fchmod(out, vb::ModeLessUmask(0666)) == 0 && ok;
   ok = ok && vb::SyncToDisk(out);
-  const HeldDescriptor held(::dup(out));
+  const HeldDescriptor held(::fcntl(out, F_DUPFD_CLOEXEC, 0));
   ok = ::close(out) == 0 && ok;
   if (ok) ok = RenameNamed(temp, to, held);
   if (!ok) {

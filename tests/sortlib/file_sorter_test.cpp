@@ -152,9 +152,12 @@ TEST_F(SortFileTest, EmptyInputAndTheBudgetsRuns) {
                                  "Merging files 0 - 2 into 3", "603 record(s) written."}));
   std::sort(lines.begin(), lines.end());
   EXPECT_EQ(ReadFile(D("out.txt")), CrLf(lines));
-  // A run that fills the budget with the input's last line is the only one.
+  // A run that fills the budget with the input's last line is the only one,
+  // and so is one after which only blank lines are passed over.
   WriteFile(D("one.txt"), CrLf(Lines(lines.begin(), lines.begin() + 201)));
   EXPECT_EQ(Sort("/M=100 D:\\one.txt D:\\out.txt"), -1) << LastError();
+  WriteFile(D("one.txt"), CrLf(Lines(lines.begin(), lines.begin() + 201)) + "\r\n");
+  EXPECT_EQ(Sort("/B /M=100 D:\\one.txt D:\\out.txt"), -1) << LastError();
 
   Lines thousand(1000, "x");
   WriteFile(D("k.txt"), CrLf(thousand));
