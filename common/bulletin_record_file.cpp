@@ -165,16 +165,16 @@ std::unique_ptr<vb::ScratchFile> CopyLiveRecords(BulletinRecordFile& dat, const 
   }
 }
 
-void ReplaceWithCompacted(vb::ScratchFile& compacted, const std::string& folder, const std::string& stem) {
+void ReplaceWithCompacted(vb::ScratchFile& compacted) {
   // The task tools hold "ovtask.lck" from the copy through this rename.
   vb::ReplaceRules rules;
   rules.refuse_read_only = true;
-  vb::CheckReplaceable(folder + stem + ".dat", rules);
+  vb::CheckReplaceable(compacted.Target().string(), rules);
   compacted.TakePlace();
 }
 
 void CompactRecordFile(BulletinRecordFile& dat, const std::string& folder, const std::string& stem) {
-  ReplaceWithCompacted(*CopyLiveRecords(dat, folder, stem), folder, stem);
+  ReplaceWithCompacted(*CopyLiveRecords(dat, folder, stem));
 }
 
 void RestoreCompactedStore(const std::string& folder, const std::string& stem) {

@@ -106,13 +106,13 @@ LiveRecordIndex ScanLiveRecords(const BulletinRecordFile& file);
 // separator.
 std::unique_ptr<vb::ScratchFile> CopyLiveRecords(BulletinRecordFile& dat, const std::string& folder,
                                                  const std::string& stem);
-void ReplaceWithCompacted(vb::ScratchFile& compacted, const std::string& folder, const std::string& stem);
+void ReplaceWithCompacted(vb::ScratchFile& compacted);
 // Both halves.
 void CompactRecordFile(BulletinRecordFile& dat, const std::string& folder, const std::string& stem);
 
-// At start-up: a ".dat" missing beside a non-empty ".new" (left by an older
-// compaction cut short before its rename) is put back by renaming the
-// ".new"; any other ".new" is removed, a folder of that name aside.
+// At start-up: a ".dat" missing beside a non-empty ".new" is put back by
+// renaming the ".new"; any other ".new" is removed, a folder of that name
+// aside.
 void RestoreCompactedStore(const std::string& folder, const std::string& stem);
 
 }  // namespace common

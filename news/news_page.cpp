@@ -18,8 +18,7 @@ void CreateNewsPage(common::BulletinRecordFile& store, const std::string& tool_f
     common::PageRunErrorRule::Stop(error.number());
   }
   common::PageRunErrorRule rule;
-  rule.Step([&] { common::ReplaceWithCompacted(*compacted, tool_folder, "ovnews"); });
-  compacted.reset();
+  rule.Step([&] { common::ReplaceWithCompacted(*compacted); });
   common::PageFile page(tool_folder + "ovnews.htm");
   rule.Step([&] { page.Open(); });
   // The run only reads the store: an account that may not write it (whose

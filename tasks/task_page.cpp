@@ -105,7 +105,7 @@ void UpdateTaskPage(const std::string& tool_folder, common::BulletinRecordFile& 
       store.Close();
       PageRunErrorRule::Stop(error.number());
     }
-    rule.Step([&] { common::ReplaceWithCompacted(*compacted, tool_folder, kTaskStoreStem); });
+    rule.Step([&] { common::ReplaceWithCompacted(*compacted); });
   }
   WritePage(tool_folder, rule);
 }

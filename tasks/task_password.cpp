@@ -47,10 +47,10 @@ bool PasswordMatches(std::string_view stored, std::string_view typed) {
 void WriteTaskPassword(const std::string& tool_folder, std::string_view password) {
   // Through a new file of a name of its own; an "ovtaskpw.tmp" left beside
   // it is removed where it can be. A link, or a read-only file, in the
-  // password file's place is replaced. The saved
-  // file is the saver's alone, but for one that replaces a file of the
-  // saver's own: it keeps the group the school gave that file (managers who
-  // may read it), never a read for everyone.
+  // password file's place is replaced. The saved file is the saver's alone,
+  // but for one that replaces a file of the saver's own: it keeps the group
+  // the school gave that file (managers who may read it), never a read for
+  // everyone.
   vb::DiscardFile(tool_folder + "ovtaskpw.tmp");
   vb::ReplaceRules rules;
   rules.mode = vb::ReplaceRules::Mode::kSecret;

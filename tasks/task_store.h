@@ -38,7 +38,7 @@ void AppendTaskRecord(const std::string& tool_folder, const NewTask& task);
 
 // At a tool's start-up, holding the store lock, so that no request appended
 // meanwhile is renamed over: a missing store is put back from an
-// "ovtask.new" that an older compaction left; any other is removed.
+// "ovtask.new" beside it; any other "ovtask.new" is removed.
 void RestoreTaskStore(const std::string& tool_folder);
 
 // Records 1 to RecordCount of an open store, the count taken once.

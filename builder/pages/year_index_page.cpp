@@ -10,16 +10,8 @@
 
 namespace builder {
 
-namespace {
-
-std::string YearFolder(const site::BuildRun& run) {
-  return run.ctx.TargetDrive + "\\orvane\\" + run.settings.SiteYear();
-}
-
-}  // namespace
-
 void YearIndexPage(site::BuildRun& run) {
-  const std::string year_folder = YearFolder(run);
+  const std::string year_folder = run.ctx.TargetDrive + "\\orvane\\" + run.settings.SiteYear();
   site::FrameSlots slots;
   slots.title = "Year Pages";
   slots.depth = 1;
@@ -66,9 +58,8 @@ void PublishYearPages(site::BuildRun& run) {
   rules.refuse_other_than_file = true;
   rules.replace_link = true;
   rules.refusal_number = 58;
-  const std::string page = YearFolder(run) + "\\index.htm";
-  if (!run.year_page) vb::Raise(53, page + ": the unfinished page is missing");
-  vb::CheckReplaceable(page, rules);
+  if (!run.year_page) vb::Raise(53, "index.htm: the unfinished page is missing");
+  vb::CheckReplaceable(run.year_page->Target().string(), rules);
   run.year_page->TakePlace();
   run.year_page.reset();
 }

@@ -1,5 +1,6 @@
 #include "tests/durability/file_call_log.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <limits.h>
 #include <stdio.h>
@@ -81,9 +82,12 @@ int PlantedSyncError(const std::string& path) {
   Recording& recording = TheRecording();
   std::lock_guard<std::mutex> lock(recording.mutex);
   auto planted = recording.failing_syncs.find(path);
-  for (auto it = recording.failing_syncs.begin(); planted == recording.failing_syncs.end() && it != planted; ++it) {
-    const std::string& key = it->first;
-    if (key.ends_with('*') && path.starts_with(std::string_view(key).substr(0, key.size() - 1))) planted = it;
+  const auto begins_it = [&](const auto& entry) {
+    const std::string& key = entry.first;
+    return key.ends_with('*') && path.starts_with(std::string_view(key).substr(0, key.size() - 1));
+  };
+  if (planted == recording.failing_syncs.end()) {
+    planted = std::find_if(recording.failing_syncs.begin(), recording.failing_syncs.end(), begins_it);
   }
   if (planted == recording.failing_syncs.end()) planted = recording.failing_syncs.find("");
   if (!recording.on || planted == recording.failing_syncs.end()) return 0;

@@ -240,6 +240,7 @@ TEST(Files, FolderCopyMergesAndReplacesWithoutFollowingLinks) {
   EXPECT_EQ(ReadFile(d / "outside/secret"), "secret");
   // A hard link takes a file of its own, of the ordinary mode, and the file
   // it shared stays whole.
+  fs::permissions(d / "outside/secret", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   fs::create_hard_link(d / "outside/secret", d / "dst/hard.htm");
   vb::FileCopy("D:\\src\\index.htm", "D:\\dst\\hard.htm");
   EXPECT_EQ(ReadFile(d / "dst/hard.htm"), "new");
