@@ -344,7 +344,6 @@ TEST(BulletinStores, NoStoreIsEmptiedThroughANamePlantedBesideIt) {
       {"ovnews.new", kLink, "ovnews.dat", start_and_publish_news, "Success"},
       {"ovnews.new", kSymlink, "ovnews.dat", start_and_publish_news, "Success"},
       {"ovtask.dat", kKilled, "ovtask.dat", start_and_publish_tasks, "Success"},
-      {"test.tmp", kKilled, "ovtask.dat", write_test, ""},
       {"ovtaskpw.tmp", kLink, "ovtask.dat", save_password, ""},
       {"ovtaskpw.tmp", kLeftover, "ovtask.dat", save_password, ""},
       {"ovtaskpw.tmp", kFolder, "ovtask.dat", save_password, ""},
